@@ -1,0 +1,132 @@
+# Test set-up: GoogleTest for unit tests, the transcript runner for whole-program tests, the
+# standard-input stress runner, libFuzzer targets, Google Benchmark. Nothing is downloaded.
+
+set(TRANSCRIPT_TIMEOUT 10 CACHE STRING "Seconds one transcript case may run")
+set(TRANSCRIPT_LAUNCHER "" CACHE STRING "Command (a ;-list) that runs each program in transcript cases, such as valgrind")
+option(ENABLE_FUZZING "Build the libFuzzer targets (clang only)" OFF)
+
+set(TRANSCRIPT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/transcript.cmake)
+
+set(HAVE_GTEST FALSE)
+if(BUILD_TESTING)
+  find_package(GTest)
+  if(GTest_FOUND)
+    include(GoogleTest)
+    set(HAVE_GTEST TRUE)
+  else()
+    message(STATUS "GoogleTest not found: the unit tests are skipped (transcript tests still run)")
+  endif()
+else()
+  message(STATUS "BUILD_TESTING is OFF: the unit tests are skipped")
+endif()
+
+find_package(benchmark QUIET)
+if(benchmark_FOUND)
+  message(STATUS "Google Benchmark found: benchmarks are built")
+else()
+  message(STATUS "Google Benchmark not found: benchmarks are skipped")
+endif()
+
+# add_transcript_tests(<program> <group> <folder>)
+# Registers one test, <group>.<program>.<case>, per <folder>/cases/<case>.out.
+function(add_transcript_tests program group folder)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  file(GLOB outputs CONFIGURE_DEPENDS ${folder}/cases/*.out)
+  string(REPLACE ";" "|" launcher "${TRANSCRIPT_LAUNCHER}")
+  foreach(output IN LISTS outputs)
+    get_filename_component(case_name ${output} NAME_WLE)
+    get_filename_component(case_dir ${output} DIRECTORY)
+    set(test_name ${group}.${program}.${case_name})
+    add_test(NAME ${test_name}
+      COMMAND ${CMAKE_COMMAND}
+        -DPROGRAM=$<TARGET_FILE:${program}>
+        -DCASE=${case_dir}/${case_name}
+        -DWORKDIR=${CMAKE_BINARY_DIR}/transcripts/${test_name}/work
+        -DTIMEOUT=${TRANSCRIPT_TIMEOUT}
+        "-DLAUNCHER=${launcher}"
+        -P ${TRANSCRIPT_SCRIPT})
+    set_tests_properties(${test_name} PROPERTIES LABELS "${group};transcript" TIMEOUT 120)
+  endforeach()
+endfunction()
+
+# add_stdin_stress_test(<program> [COUNT <n>] [SEED <n>])
+# Feeds <program> <n> random token streams and fails when a run hangs, crashes, exits with a
+# status other than 0 or writes too much. The normal suite runs a small count; stdin-stress can
+# be run by hand with a larger one.
+function(add_stdin_stress_test program)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "COUNT;SEED" "")
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  if(NOT arg_COUNT)
+    set(arg_COUNT 60)
+  endif()
+  if(NOT arg_SEED)
+    set(arg_SEED 20261212)
+  endif()
+  get_filename_component(group ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(test_name ${group}.${program}.stdin-stress)
+  add_test(NAME ${test_name}
+    COMMAND stdin-stress --count ${arg_COUNT} --seed ${arg_SEED}
+            --save ${CMAKE_BINARY_DIR}/stress-failures/${program}
+            -- $<TARGET_FILE:${program}>)
+  set_tests_properties(${test_name} PROPERTIES LABELS "${group};stress" TIMEOUT 300)
+endfunction()
+
+# add_group_tests(<group>)
+# Builds the group's one unit-test binary, <group>-tests, from every TESTS source that
+# add_program and add_shared_library recorded, and registers its tests as <group>.<Suite>.<Test>.
+function(add_group_tests group)
+  if(NOT HAVE_GTEST)
+    return()
+  endif()
+  get_property(sources GLOBAL PROPERTY ${group}_TEST_SOURCES)
+  get_property(libs GLOBAL PROPERTY ${group}_TEST_LIBS)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${group}-tests ${sources})
+  set_target_properties(${group}-tests PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${group}-tests PRIVATE
+    ${libs} test_support project_warnings GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${group}-tests
+    TEST_PREFIX "${group}."
+    PROPERTIES LABELS "${group};unit" TIMEOUT 120
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# add_fuzz_target(<name> SOURCES <src>... LIBS <lib>... CORPUS <dir>)
+# A libFuzzer binary, built only with ENABLE_FUZZING (clang). Two tests come with it: one replays
+# the committed corpus in <dir>, one fuzzes for FUZZ_SECONDS with a fixed seed (when above 0),
+# keeping what it finds in the build tree so the committed corpus stays as it is.
+set(FUZZ_SECONDS 0 CACHE STRING "Seconds each fuzz target runs as a test (0: replay only)")
+function(add_fuzz_target name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CORPUS" "SOURCES;LIBS")
+  if(NOT ENABLE_FUZZING)
+    return()
+  endif()
+  get_filename_component(group ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  add_executable(${name} ${arg_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} project_warnings)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/${arg_CORPUS})
+  add_test(NAME ${group}.fuzz.${name}.replay COMMAND ${name} -runs=0 ${corpus})
+  set_tests_properties(${group}.fuzz.${name}.replay PROPERTIES LABELS "${group};fuzz" TIMEOUT 120)
+  if(FUZZ_SECONDS GREATER 0)
+    set(found ${CMAKE_BINARY_DIR}/fuzz/${name}-found)
+    file(MAKE_DIRECTORY ${found})
+    add_test(NAME ${group}.fuzz.${name}.run
+      COMMAND ${name} -seed=1 -max_total_time=${FUZZ_SECONDS} -print_final_stats=1
+              ${found} ${corpus})
+    math(EXPR timeout "${FUZZ_SECONDS} * 2 + 60")
+    set_tests_properties(${group}.fuzz.${name}.run PROPERTIES
+      LABELS "${group};fuzz" TIMEOUT ${timeout})
+  endif()
+endfunction()
