@@ -3,6 +3,7 @@
 
 set(TRANSCRIPT_TIMEOUT 10 CACHE STRING "Seconds one transcript case may run")
 set(TRANSCRIPT_LAUNCHER "" CACHE STRING "Command (a ;-list) that runs each program in transcript cases, such as valgrind")
+set(STRESS_COUNT 60 CACHE STRING "Random inputs each stdin stress test feeds its program")
 option(ENABLE_FUZZING "Build the libFuzzer targets (clang only)" OFF)
 
 set(TRANSCRIPT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/transcript.cmake)
@@ -51,28 +52,22 @@ function(add_transcript_tests program group folder)
   endforeach()
 endfunction()
 
-# add_stdin_stress_test(<program> [COUNT <n>] [SEED <n>])
-# Feeds <program> <n> random token streams and fails when a run hangs, crashes, exits with a
-# status other than 0 or writes too much. The normal suite runs a small count; stdin-stress can
-# be run by hand with a larger one.
+# add_stdin_stress_test(<program>)
+# Feeds <program> STRESS_COUNT random token streams (fixed seed) and fails when a run takes over
+# 2 s, ends by a signal, exits with a status other than 0 or writes over 1 MB. The normal suite
+# runs a small count; configure with a larger STRESS_COUNT for a long run.
 function(add_stdin_stress_test program)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "COUNT;SEED" "")
   if(NOT BUILD_TESTING)
     return()
   endif()
-  if(NOT arg_COUNT)
-    set(arg_COUNT 60)
-  endif()
-  if(NOT arg_SEED)
-    set(arg_SEED 20261212)
-  endif()
+  set(seed 20261212)
   get_filename_component(group ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(test_name ${group}.${program}.stdin-stress)
   add_test(NAME ${test_name}
-    COMMAND stdin-stress --count ${arg_COUNT} --seed ${arg_SEED}
+    COMMAND stdin-stress --count ${STRESS_COUNT} --seed ${seed}
             --save ${CMAKE_BINARY_DIR}/stress-failures/${program}
             -- $<TARGET_FILE:${program}>)
-  set_tests_properties(${test_name} PROPERTIES LABELS "${group};stress" TIMEOUT 300)
+  set_tests_properties(${test_name} PROPERTIES LABELS "${group};stress" TIMEOUT 3600)
 endfunction()
 
 # add_group_tests(<group>)
