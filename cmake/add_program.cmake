@@ -25,6 +25,7 @@ function(add_program name)
   add_executable(${name} ${folder}/main.cpp)
   target_link_libraries(${name} PRIVATE ${program_libs} project_warnings)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
+  set_property(GLOBAL APPEND PROPERTY ALL_PROGRAMS ${name})
 
   add_transcript_tests(${name} ${group} ${folder})
 

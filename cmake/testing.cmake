@@ -83,6 +83,7 @@ function(add_group_tests group)
     return()
   endif()
   add_executable(${group}-tests ${sources})
+  set_property(GLOBAL APPEND PROPERTY ALL_TEST_BINARIES ${group}-tests)
   set_target_properties(${group}-tests PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${group}-tests PRIVATE
