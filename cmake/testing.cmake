@@ -48,7 +48,7 @@ function(add_transcript_tests program group folder)
         -DTIMEOUT=${TRANSCRIPT_TIMEOUT}
         "-DLAUNCHER=${launcher}"
         -P ${TRANSCRIPT_SCRIPT})
-    set_tests_properties(${test_name} PROPERTIES LABELS "${group};transcript" TIMEOUT 120)
+    set_tests_properties(${test_name} PROPERTIES LABELS transcript TIMEOUT 120)
   endforeach()
 endfunction()
 
@@ -67,13 +67,15 @@ function(add_stdin_stress_test program)
     COMMAND stdin-stress --count ${STRESS_COUNT} --seed ${seed}
             --save ${CMAKE_BINARY_DIR}/stress-failures/${program}
             -- $<TARGET_FILE:${program}>)
-  set_tests_properties(${test_name} PROPERTIES LABELS "${group};stress" TIMEOUT 3600)
+  set_tests_properties(${test_name} PROPERTIES LABELS stress TIMEOUT 3600)
 endfunction()
 
 # add_group_tests(<group>)
-# Builds the group's one unit-test binary, <group>-tests, from every TESTS source that
-# add_program and add_shared_library recorded, and registers its tests as <group>.<Suite>.<Test>.
+# Labels every test of the group's folder with the group's name, builds the group's one
+# unit-test binary, <group>-tests, from every TESTS source that add_program and
+# add_shared_library recorded, and registers its tests as <group>.<Suite>.<Test>.
 function(add_group_tests group)
+  set_property(DIRECTORY APPEND PROPERTY LABELS ${group})
   if(NOT HAVE_GTEST)
     return()
   endif()
@@ -90,7 +92,7 @@ function(add_group_tests group)
     ${libs} test_support project_warnings GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${group}-tests
     TEST_PREFIX "${group}."
-    PROPERTIES LABELS "${group};unit" TIMEOUT 120
+    PROPERTIES LABELS unit TIMEOUT 120
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -114,7 +116,7 @@ function(add_fuzz_target name)
   endif()
   set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/${arg_CORPUS})
   add_test(NAME ${group}.fuzz.${name}.replay COMMAND ${name} -runs=0 ${corpus})
-  set_tests_properties(${group}.fuzz.${name}.replay PROPERTIES LABELS "${group};fuzz" TIMEOUT 120)
+  set_tests_properties(${group}.fuzz.${name}.replay PROPERTIES LABELS fuzz TIMEOUT 120)
   if(FUZZ_SECONDS GREATER 0)
     set(found ${CMAKE_BINARY_DIR}/fuzz/${name}-found)
     file(MAKE_DIRECTORY ${found})
@@ -123,6 +125,6 @@ function(add_fuzz_target name)
               ${found} ${corpus})
     math(EXPR timeout "${FUZZ_SECONDS} * 2 + 60")
     set_tests_properties(${group}.fuzz.${name}.run PROPERTIES
-      LABELS "${group};fuzz" TIMEOUT ${timeout})
+      LABELS fuzz TIMEOUT ${timeout})
   endif()
 endfunction()
