@@ -1,0 +1,125 @@
+// Fuzzes readFloatMap on arbitrary file contents: it throws nothing but the two conversion
+// errors, stores std::stod of each non-empty line in cell [k][k] up to its row limit, and never
+// writes any other cell or a row outside the caller's map.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "float_map_reader.hpp"
+
+namespace {
+
+constexpr std::size_t kMaxFile = 512;
+constexpr int kGuards = 2;
+constexpr double kUntouched = -123456.75;
+
+// The file each input is written to, one per process, removed when the process ends.
+const std::string& fuzzFile() {
+  struct File {
+    std::string path;
+    ~File() { std::remove(path.c_str()); }
+  };
+  static const File file{(std::filesystem::temp_directory_path() /
+                          ("textdata-float-map-reader-fuzz-" + std::to_string(getpid()) + ".txt"))
+                             .string()};
+  return file.path;
+}
+
+// The non-empty lines of `contents`, the last one counted without a final newline.
+std::vector<std::string> nonEmptyLines(const std::string& contents) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < contents.size()) {
+    std::size_t end = contents.find('\n', start);
+    if (end == std::string::npos) {
+      end = contents.size();
+    }
+    if (end > start) {
+      lines.push_back(contents.substr(start, end - start));
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool sameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+enum class Outcome { kDone, kInvalid, kOutOfRange };
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1 || size - 1 > kMaxFile) {
+    return 0;
+  }
+  // From -2 to 7: below, at and above both the two fields of split and the four rows.
+  int capacity = data[0] % 10 - 2;
+  std::string contents(reinterpret_cast<const char*>(data + 1), size - 1);
+  // A fresh file each time: rewriting one in place makes some file systems flush it to disk.
+  std::remove(fuzzFile().c_str());
+  std::ofstream(fuzzFile(), std::ios::binary) << contents;
+
+  // The plain reading: line k's stod goes to [k][k], for at most min(capacity, 4) lines.
+  int rowLimit = std::min(capacity, 4);
+  std::vector<double> expected;
+  Outcome expectedOutcome = Outcome::kDone;
+  for (const std::string& line : nonEmptyLines(contents)) {
+    if (static_cast<int>(expected.size()) >= rowLimit) {
+      break;
+    }
+    try {
+      expected.push_back(std::stod(line));
+    } catch (const std::invalid_argument&) {
+      expectedOutcome = Outcome::kInvalid;
+      break;
+    } catch (const std::out_of_range&) {
+      expectedOutcome = Outcome::kOutOfRange;
+      break;
+    }
+  }
+
+  int rows = rowLimit > 0 ? rowLimit : 0;
+  const int rowsWithGuards = rows + 2 * kGuards;
+  const auto allRows = static_cast<std::size_t>(rowsWithGuards);
+  std::unique_ptr<double[][4]> map(new double[allRows][4]);
+  std::fill(&map[0][0], &map[0][0] + allRows * 4, kUntouched);
+  Outcome outcome = Outcome::kDone;
+  int result = -2;
+  try {
+    result = readFloatMap(fuzzFile(), map.get() + kGuards, capacity);
+  } catch (const std::invalid_argument&) {
+    outcome = Outcome::kInvalid;
+  } catch (const std::out_of_range&) {
+    outcome = Outcome::kOutOfRange;
+  }
+
+  if (outcome != expectedOutcome) {
+    __builtin_trap();
+  }
+  if (outcome == Outcome::kDone && result != static_cast<int>(expected.size())) {
+    __builtin_trap();
+  }
+  for (std::size_t r = 0; r < allRows; r++) {
+    for (std::size_t c = 0; c < 4; c++) {
+      int row = static_cast<int>(r) - kGuards;
+      bool filled =
+          row >= 0 && row == static_cast<int>(c) && row < static_cast<int>(expected.size());
+      double want = filled ? expected[static_cast<std::size_t>(row)] : kUntouched;
+      if (!sameValue(map[r][c], want)) {
+        __builtin_trap();
+      }
+    }
+  }
+  return 0;
+}
