@@ -1,0 +1,12 @@
+// Prints the base-2 digits of 11 and of 44, each after "Got: ", converted by recursion.
+// Reads no input.
+
+#include <iostream>
+
+#include "binary_recursive.hpp"
+
+int main() {
+  std::cout << "Got: " << decimalToBinaryRecursive(11) << std::endl;
+  std::cout << "Got: " << decimalToBinaryRecursive(44) << std::endl;
+  return 0;
+}

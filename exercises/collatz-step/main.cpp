@@ -1,0 +1,10 @@
+// Takes one Collatz step from 123 and from 6 and discards the answers, so it prints nothing.
+// Reads no input.
+
+#include "collatz_step.hpp"
+
+int main() {
+  collatzStep(123);
+  collatzStep(6);
+  return 0;
+}

@@ -1,0 +1,10 @@
+// Prints the odd numbers up to 13 and then up to 5, one per line.
+// Reads no input.
+
+#include "odd_while.hpp"
+
+int main() {
+  printOddNumsWhile(13);
+  printOddNumsWhile(5);
+  return 0;
+}

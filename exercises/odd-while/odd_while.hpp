@@ -1,0 +1,5 @@
+#pragma once
+
+// Writes every odd number from 1 up to `n` (`n` included when odd) to standard output, one per
+// line, counting with a while loop. Writes nothing when `n` is below 1.
+void printOddNumsWhile(int n);

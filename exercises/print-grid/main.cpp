@@ -1,0 +1,10 @@
+// Draws a 10 by 10 grid and then a 5 by 5 grid of "+", "-" and "|" characters.
+// Reads no input.
+
+#include "print_grid.hpp"
+
+int main() {
+  printGrid(10);
+  printGrid(5);
+  return 0;
+}

@@ -1,0 +1,76 @@
+// Checks the string exercises against plain reference counts on arbitrary bytes: removeDigits
+// drops exactly the digits, CountAtoJ counts A to J up to the first NUL with its -1 and -2
+// sentinels, getWordCount is the number of spaces plus one, and printCharInString writes each
+// byte on a line of its own.
+
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "char_in_string.hpp"
+#include "count_a_to_j.hpp"
+#include "remove_digits.hpp"
+#include "word_count.hpp"
+
+namespace {
+
+// Long inputs add nothing the short ones do not already show, and slow every run.
+constexpr std::size_t kMaxSize = 1024;
+
+void check(bool ok) {
+  if (!ok) {
+    __builtin_trap();
+  }
+}
+
+std::string printed(const std::string& s) {
+  std::ostringstream out;
+  std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
+  printCharInString(s);
+  std::cout.rdbuf(saved);
+  return out.str();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string s(reinterpret_cast<const char*>(data), size < kMaxSize ? size : kMaxSize);
+
+  std::string withoutDigits;
+  int capitals = 0;
+  bool beforeNul = true;
+  int spaces = 0;
+  std::string lines;
+  for (char c : s) {
+    if (c < '0' || c > '9') {
+      withoutDigits.push_back(c);
+    }
+    beforeNul = beforeNul && c != '\0';
+    if (beforeNul && c >= 'A' && c <= 'J') {
+      capitals++;
+    }
+    if (c == ' ') {
+      spaces++;
+    }
+    lines.push_back(c);
+    lines.push_back('\n');
+  }
+
+  check(removeDigits(s) == withoutDigits);
+
+  const int count = CountAtoJ(s);
+  if (s.empty()) {
+    check(count == -1);
+  } else if (capitals == 0) {
+    check(count == -2);
+  } else {
+    check(count == capitals);
+  }
+
+  check(getWordCount(s) == (s.empty() ? 0 : spaces + 1));
+
+  check(printed(s) == (s.empty() ? "Given string is empty!\n" : lines));
+  return 0;
+}

@@ -1,0 +1,12 @@
+// Prints the word counts of two built-in strings after the labels "test1=" and "test2=".
+// Reads no input.
+
+#include <iostream>
+
+#include "word_count.hpp"
+
+int main() {
+  std::cout << "test1=" << getWordCount("Have a great day") << std::endl;
+  std::cout << "test2=" << getWordCount("") << std::endl;
+  return 0;
+}
