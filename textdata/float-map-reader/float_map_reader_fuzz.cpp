@@ -2,20 +2,16 @@
 // errors, stores std::stod of each non-empty line in cell [k][k] up to its row limit, and never
 // writes any other cell or a row outside the caller's map.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "../fuzz_file.hpp"
 #include "float_map_reader.hpp"
 
 namespace {
@@ -24,35 +20,7 @@ constexpr std::size_t kMaxFile = 512;
 constexpr int kGuards = 2;
 constexpr double kUntouched = -123456.75;
 
-// The file each input is written to, one per process, removed when the process ends.
-const std::string& fuzzFile() {
-  struct File {
-    std::string path;
-    ~File() { std::remove(path.c_str()); }
-  };
-  static const File file{(std::filesystem::temp_directory_path() /
-                          ("textdata-float-map-reader-fuzz-" + std::to_string(getpid()) + ".txt"))
-                             .string()};
-  return file.path;
-}
-
-// The non-empty lines of `contents`, the last one counted without a final newline.
-std::vector<std::string> nonEmptyLines(const std::string& contents) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < contents.size()) {
-    std::size_t end = contents.find('\n', start);
-    if (end == std::string::npos) {
-      end = contents.size();
-    }
-    if (end > start) {
-      lines.push_back(contents.substr(start, end - start));
-    }
-    start = end + 1;
-  }
-  return lines;
-}
-
+// NaN lines are stored as NaN, which equals nothing, itself included.
 bool sameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 enum class Outcome { kDone, kInvalid, kOutOfRange };
@@ -66,9 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // From -2 to 7: below, at and above both the two fields of split and the four rows.
   int capacity = data[0] % 10 - 2;
   std::string contents(reinterpret_cast<const char*>(data + 1), size - 1);
-  // A fresh file each time: rewriting one in place makes some file systems flush it to disk.
-  std::remove(fuzzFile().c_str());
-  std::ofstream(fuzzFile(), std::ios::binary) << contents;
+  const std::string path = writeFuzzFile(contents);
 
   // The plain reading: line k's stod goes to [k][k], for at most min(capacity, 4) lines.
   int rowLimit = std::min(capacity, 4);
@@ -97,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Outcome outcome = Outcome::kDone;
   int result = -2;
   try {
-    result = readFloatMap(fuzzFile(), map.get() + kGuards, capacity);
+    result = readFloatMap(path, map.get() + kGuards, capacity);
   } catch (const std::invalid_argument&) {
     outcome = Outcome::kInvalid;
   } catch (const std::out_of_range&) {

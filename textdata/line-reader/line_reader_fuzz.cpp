@@ -2,17 +2,13 @@
 // errors, agrees with std::stoi on each non-empty line up to the capacity, and never writes
 // outside the caller's array.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "../fuzz_file.hpp"
 #include "line_reader.hpp"
 
 namespace {
@@ -20,35 +16,6 @@ namespace {
 constexpr std::size_t kMaxFile = 512;
 constexpr int kGuards = 2;
 constexpr int kUntouched = -123456789;
-
-// The file each input is written to, one per process, removed when the process ends.
-const std::string& fuzzFile() {
-  struct File {
-    std::string path;
-    ~File() { std::remove(path.c_str()); }
-  };
-  static const File file{(std::filesystem::temp_directory_path() /
-                          ("textdata-line-reader-fuzz-" + std::to_string(getpid()) + ".txt"))
-                             .string()};
-  return file.path;
-}
-
-// The non-empty lines of `contents`, the last one counted without a final newline.
-std::vector<std::string> nonEmptyLines(const std::string& contents) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < contents.size()) {
-    std::size_t end = contents.find('\n', start);
-    if (end == std::string::npos) {
-      end = contents.size();
-    }
-    if (end > start) {
-      lines.push_back(contents.substr(start, end - start));
-    }
-    start = end + 1;
-  }
-  return lines;
-}
 
 enum class Outcome { kDone, kInvalid, kOutOfRange };
 
@@ -60,9 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   int capacity = data[0] % 12 - 3;
   std::string contents(reinterpret_cast<const char*>(data + 1), size - 1);
-  // A fresh file each time: rewriting one in place makes some file systems flush it to disk.
-  std::remove(fuzzFile().c_str());
-  std::ofstream(fuzzFile(), std::ios::binary) << contents;
+  const std::string path = writeFuzzFile(contents);
 
   // The plain reading: convert each non-empty line until the capacity is reached or one fails.
   std::vector<int> expected;
@@ -87,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Outcome outcome = Outcome::kDone;
   int result = -2;
   try {
-    result = getLinesFromFile(fuzzFile(), array.data() + kGuards, capacity);
+    result = getLinesFromFile(path, array.data() + kGuards, capacity);
   } catch (const std::invalid_argument&) {
     outcome = Outcome::kInvalid;
   } catch (const std::out_of_range&) {

@@ -1,0 +1,46 @@
+#pragma once
+
+// What the file readers' fuzz targets share: a scratch file for each input, and the plain
+// reading of its lines that the readers are checked against.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// Writes `contents` byte for byte into this process's scratch file and returns the file's path.
+// The file is made afresh for each input (rewriting one in place makes some file systems flush
+// it to disk, which slows fuzzing down a hundredfold) and removed when the process ends.
+inline std::string writeFuzzFile(const std::string& contents) {
+  struct File {
+    std::string path;
+    ~File() { std::remove(path.c_str()); }
+  };
+  static const File file{(std::filesystem::temp_directory_path() /
+                          ("textdata-fuzz-" + std::to_string(getpid()) + ".txt"))
+                             .string()};
+  std::remove(file.path.c_str());
+  std::ofstream(file.path, std::ios::binary) << contents;
+  return file.path;
+}
+
+// Returns the non-empty lines of `contents`, the last one counted without a final newline.
+inline std::vector<std::string> nonEmptyLines(const std::string& contents) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < contents.size()) {
+    std::size_t end = contents.find('\n', start);
+    if (end == std::string::npos) {
+      end = contents.size();
+    }
+    if (end > start) {
+      lines.push_back(contents.substr(start, end - start));
+    }
+    start = end + 1;
+  }
+  return lines;
+}
