@@ -1,0 +1,15 @@
+// Prints, for seven built-in sets of three genomes and a sequence, which genomes match the
+// sequence best, or why the set cannot be compared. Reads no input.
+
+#include "similarity.hpp"
+
+int main() {
+  findMatchedGenome("TC", "", "CT", "TA");
+  findMatchedGenome("AB", "BA", "BABA", "AB");
+  findMatchedGenome("BABA", "BABA", "BABA", "BA");
+  findMatchedGenome("TCTCTCTC", "LMLMLMLM", "POPOPOPO", "TC");
+  findMatchedGenome("YOYO", "BOBO", "COCO", "BO");
+  findMatchedGenome("YOYO", "BOBO", "COCO", "");
+  findMatchedGenome("YOYO", "BOBO", "COCO", "CO");
+  return 0;
+}

@@ -1,0 +1,214 @@
+// Times findBestSimScore and countMatches against their plain reference forms on the same inputs:
+// random genomes of 1 and 4.6 million bytes, sequences of 20, 1,000 and 10,000 bytes (random, or
+// cut from the genome with 10% of the bytes changed, or cut unchanged), and a 100 MB text. After
+// the usual table it prints how many times faster than the reference each form ran.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "match_count.hpp"
+#include "similarity.hpp"
+#include "similarity_reference.hpp"
+#include "window_scan.hpp"
+
+namespace {
+
+const std::string& dnaLetters() {
+  static const std::string letters = "ACGT";
+  return letters;
+}
+
+const std::string& allBytes() {
+  static const std::string bytes = [] {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+    return all;
+  }();
+  return bytes;
+}
+
+std::mt19937_64& randomEngine() {
+  static std::mt19937_64 engine(20261212);
+  return engine;
+}
+
+std::size_t randomBelow(std::size_t bound) {
+  return std::uniform_int_distribution<std::size_t>(0, bound - 1)(randomEngine());
+}
+
+std::string randomText(std::size_t length, const std::string& letters) {
+  std::string text(length, '\0');
+  for (char& byte : text) byte = letters[randomBelow(letters.size())];
+  return text;
+}
+
+// A copy of `length` bytes of `text` from a random position, with each byte replaced, with
+// probability `mutationRate`, by a different letter.
+std::string cutFrom(const std::string& text, std::size_t length, const std::string& letters,
+                    double mutationRate) {
+  std::string piece = text.substr(randomBelow(text.size() - length + 1), length);
+  std::bernoulli_distribution mutate(mutationRate);
+  for (char& byte : piece) {
+    if (!mutate(randomEngine())) continue;
+    char other = byte;
+    while (other == byte) other = letters[randomBelow(letters.size())];
+    byte = other;
+  }
+  return piece;
+}
+
+// Inputs are made once, when a benchmark first needs them, and kept for the others.
+const std::string& cachedText(const std::string& name, const std::function<std::string()>& make) {
+  static std::map<std::string, std::string> texts;
+  auto found = texts.find(name);
+  if (found == texts.end()) found = texts.emplace(name, make()).first;
+  return found->second;
+}
+
+// One benchmark per form of one case, named "<case>/<form>"; the reporter pairs them by case.
+template <typename Function>
+void addBenchmark(const std::string& caseName, const std::string& form, bool onceOnly,
+                  Function function) {
+  benchmark::internal::Benchmark* added = benchmark::RegisterBenchmark(
+      (caseName + "/" + form).c_str(), [function](benchmark::State& state) {
+        for (auto _ : state) benchmark::DoNotOptimize(function());
+      });
+  added->Unit(benchmark::kMillisecond)->UseRealTime();
+  // The reference form takes seconds to minutes at genome scale: one iteration says enough.
+  if (onceOnly) added->Iterations(1);
+}
+
+void addSimilarityCases() {
+  struct GenomeCase {
+    const char* name;
+    std::size_t length;
+    const std::string* letters;
+  };
+  const GenomeCase genomes[] = {
+      {"1M-acgt", 1000000, &dnaLetters()},
+      {"4.6M-acgt", 4600000, &dnaLetters()},
+      {"1M-bytes", 1000000, &allBytes()},
+  };
+  struct SequenceCase {
+    const char* name;
+    std::size_t length;
+  };
+  const SequenceCase lengths[] = {{"20", 20}, {"1k", 1000}, {"10k", 10000}};
+  for (const GenomeCase& genome : genomes) {
+    const std::string genomeName = genome.name;
+    const std::size_t genomeLength = genome.length;
+    const std::string* letters = genome.letters;
+    const auto makeGenome = [=] { return randomText(genomeLength, *letters); };
+    for (const SequenceCase& sequence : lengths) {
+      // The byte alphabet is measured at 1,000 bytes only.
+      if (letters == &allBytes() && sequence.length != 1000) continue;
+      for (const char* kind : {"random", "mutated", "exact"}) {
+        const std::string kindName = kind;
+        std::string caseName = "findBestSimScore/" + genomeName;
+        caseName.append("/").append(sequence.name).append("-").append(kindName);
+        const std::size_t length = sequence.length;
+        const auto makeSequence = [=] {
+          const std::string& text = cachedText(genomeName, makeGenome);
+          if (kindName == "random") return randomText(length, *letters);
+          return cutFrom(text, length, *letters, kindName == "mutated" ? 0.1 : 0.0);
+        };
+        const auto inputs = [=] {
+          return std::make_pair(&cachedText(genomeName, makeGenome),
+                                &cachedText(caseName, makeSequence));
+        };
+        // An exact hit costs the reference as much as any other sequence.
+        if (kindName != "exact") {
+          addBenchmark(caseName, "specified", true, [inputs] {
+            return referenceFindBestSimScore(*inputs().first, *inputs().second);
+          });
+        }
+        addBenchmark(caseName, "fast", false,
+                     [inputs] { return findBestSimScore(*inputs().first, *inputs().second); });
+        addBenchmark(caseName, "portable", false, [inputs] {
+          const std::string& sequenceText = *inputs().second;
+          return static_cast<double>(maxWindowMatchesPortable(*inputs().first, sequenceText)) /
+                 static_cast<double>(sequenceText.size());
+        });
+      }
+    }
+  }
+}
+
+void addCountCases() {
+  const auto makeText = [] { return randomText(100000000, dnaLetters()); };
+  for (const std::size_t length :
+       {std::size_t{1}, std::size_t{8}, std::size_t{20}, std::size_t{200}}) {
+    const std::string caseName = "countMatches/100M-acgt/" + std::to_string(length);
+    const auto inputs = [=] {
+      const std::string& text = cachedText("100M-acgt", makeText);
+      return std::make_pair(
+          &text, &cachedText(caseName, [&] { return cutFrom(text, length, dnaLetters(), 0.0); }));
+    };
+    addBenchmark(caseName, "specified", true,
+                 [inputs] { return referenceCountMatches(*inputs().first, *inputs().second); });
+    addBenchmark(caseName, "fast", true,
+                 [inputs] { return countMatches(*inputs().first, *inputs().second); });
+  }
+}
+
+// Google Benchmark's console table, then one line per case: the reference's time over each other
+// form's time (the fastest repetition of each).
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
+      const std::string name = run.run_name.function_name;
+      const std::size_t slash = name.rfind('/');
+      const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+      double& best = times_[name.substr(0, slash)][name.substr(slash + 1)];
+      if (best == 0.0 || seconds < best) best = seconds;
+    }
+  }
+
+  void Finalize() override {
+    std::ostream& out = GetOutputStream();
+    out << "\nTimes faster than the specified version (fastest run of each):\n";
+    for (const auto& [caseName, forms] : times_) {
+      const auto specified = forms.find("specified");
+      if (specified == forms.end()) continue;
+      out << std::left << std::setw(48) << caseName;
+      for (const auto& [form, seconds] : forms) {
+        if (form == "specified") continue;
+        out << "  " << form << " " << std::fixed << std::setprecision(0)
+            << specified->second / seconds << "x";
+      }
+      out << '\n';
+    }
+    ConsoleReporter::Finalize();
+  }
+
+ private:
+  std::map<std::string, std::map<std::string, double>> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  addSimilarityCases();
+  addCountCases();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
