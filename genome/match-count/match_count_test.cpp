@@ -48,6 +48,7 @@ TEST(CountMatchesTest, CountsPatternsLongerThanAWord) {
       // The first 64 bytes recur at every position: the count must still be exact.
       {std::string(300, 'a'), std::string(100, 'a'), 201},
       {std::string(300, 'a') + "b", std::string(99, 'a') + "b", 1},
+      {std::string(150, 'a') + "c" + std::string(150, 'a'), std::string(100, 'a'), 102},
   };
   for (const CountCase& c : cases) {
     SCOPED_TRACE(c.pattern.size());
