@@ -48,10 +48,30 @@ std::string randomToken(std::mt19937_64& rng) {
   auto pick = [&rng](std::size_t n) {
     return static_cast<std::size_t>(std::uniform_int_distribution<std::size_t>(0, n - 1)(rng));
   };
-  static const std::array<const char*, 24> kNumbers = {
-      "2147483647", "-2147483648", "2147483648", "-2147483649", "4294967296",
-      "99999999999999999999", "-12345678901234567890", "nan", "NaN", "inf", "-inf", "1e400",
-      "-1e400", "1e-400", "1e6", "0x1A", "+5", "-0", "3.5", "-", "+", ".", "1e", "00004"};
+  static const std::array<const char*, 24> kNumbers = {"2147483647",
+                                                       "-2147483648",
+                                                       "2147483648",
+                                                       "-2147483649",
+                                                       "4294967296",
+                                                       "99999999999999999999",
+                                                       "-12345678901234567890",
+                                                       "nan",
+                                                       "NaN",
+                                                       "inf",
+                                                       "-inf",
+                                                       "1e400",
+                                                       "-1e400",
+                                                       "1e-400",
+                                                       "1e6",
+                                                       "0x1A",
+                                                       "+5",
+                                                       "-0",
+                                                       "3.5",
+                                                       "-",
+                                                       "+",
+                                                       ".",
+                                                       "1e",
+                                                       "00004"};
   static const std::string kPunctuation = "!@#$%^&*()-+=.,;:'\"?/\\|<>[]{}`~";
 
   switch (pick(8)) {
