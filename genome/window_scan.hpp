@@ -9,6 +9,7 @@
 // processor offers and stops at the first window that matches at every position.
 std::size_t maxWindowMatches(const std::string& genome, const std::string& sequence);
 
-// Returns the same count as `maxWindowMatches`, always on plain 64-bit words whatever the
-// processor offers, so that tests and benchmarks can reach that path on any machine.
+// Returns the same count as `maxWindowMatches`, always on 64-bit words (with the processor's
+// popcount instruction where it has one) and never on vector instructions, so that tests and
+// benchmarks reach that path on any machine.
 std::size_t maxWindowMatchesPortable(const std::string& genome, const std::string& sequence);

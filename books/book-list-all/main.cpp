@@ -1,5 +1,5 @@
 // Lists a built-in catalogue of three books on standard output, then lists the same catalogue
-// with a count of 0. Reads nothing.
+// with a count of 0, which reports that no books are stored. Reads nothing.
 
 #include "book.hpp"
 #include "book_list_all.hpp"
@@ -14,6 +14,7 @@ int main() {
   books[2].setAuthor("Mr Man");
   printAllBooks(books, 3);
 
+  // A second catalogue is built but never listed: the empty listing reuses the first one.
   Book otherBooks[2];
   otherBooks[0].setTitle("Penguin Man");
   otherBooks[0].setAuthor("Penguin Quorblestaff");

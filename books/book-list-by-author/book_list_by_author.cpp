@@ -14,8 +14,7 @@ void printBooksByAuthor(Book* books, int count, std::string author) {
       }
     }
     if (matches > 0) {
-      std::cout << "Here is a list of books by"
-                << " " << author << std::endl;
+      std::cout << "Here is a list of books by " << author << std::endl;
     } else {
       std::cout << "There are no books by " << author << std::endl;
     }

@@ -12,8 +12,7 @@ void printBooksByAuthor(std::string* titles, std::string* authors, int count, st
       }
     }
     if (matches > 0) {
-      std::cout << "Here is a list of books by"
-                << " " << author << std::endl;
+      std::cout << "Here is a list of books by " << author << std::endl;
     } else {
       std::cout << "There are no books by " << author << std::endl;
     }

@@ -1,4 +1,4 @@
-// Does nothing: reads no file and no input, writes nothing, and exits with status 0. Nothing
-// calls the program's `calcPastries` yet.
+// Does nothing: reads no file and no input, writes nothing, and exits with status 0. The
+// program's `calcPastries` is built in but never called.
 
 int main() { return 0; }
