@@ -29,11 +29,7 @@ function(add_program name)
 
   add_transcript_tests(${name} ${group} ${folder})
 
-  if(arg_TESTS)
-    list(TRANSFORM arg_TESTS PREPEND ${folder}/)
-    set_property(GLOBAL APPEND PROPERTY ${group}_TEST_SOURCES ${arg_TESTS})
-    set_property(GLOBAL APPEND PROPERTY ${group}_TEST_LIBS ${program_libs})
-  endif()
+  record_unit_tests(${group} ${folder} "${arg_TESTS}" "${program_libs}")
 endfunction()
 
 # add_shared_library(<target> SOURCES <src>... [LIBS <lib>...] [TESTS <test>...])
@@ -46,9 +42,15 @@ function(add_shared_library target)
   add_library(${target} STATIC ${arg_SOURCES})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${arg_LIBS} PRIVATE project_warnings)
-  if(arg_TESTS)
-    list(TRANSFORM arg_TESTS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-    set_property(GLOBAL APPEND PROPERTY ${group}_TEST_SOURCES ${arg_TESTS})
-    set_property(GLOBAL APPEND PROPERTY ${group}_TEST_LIBS ${target})
+  record_unit_tests(${group} ${CMAKE_CURRENT_SOURCE_DIR} "${arg_TESTS}" ${target})
+endfunction()
+
+# Records unit-test sources (relative to <folder>) and the libraries they test for the group's
+# one test binary, which add_group_tests builds.
+function(record_unit_tests group folder tests libs)
+  if(tests)
+    list(TRANSFORM tests PREPEND ${folder}/)
+    set_property(GLOBAL APPEND PROPERTY ${group}_TEST_SOURCES ${tests})
+    set_property(GLOBAL APPEND PROPERTY ${group}_TEST_LIBS ${libs})
   endif()
 endfunction()
