@@ -54,7 +54,7 @@ endfunction()
 
 # add_stdin_stress_test(<program>)
 # Feeds <program> STRESS_COUNT random token streams (fixed seed) and fails when a run takes over
-# 2 s, ends by a signal, exits with a status other than 0 or writes over 1 MB. The normal suite
+# 1 s, ends by a signal, exits with a status other than 0 or writes over 1 MB. The normal suite
 # runs a small count; configure with a larger STRESS_COUNT for a long run.
 function(add_stdin_stress_test program)
   if(NOT BUILD_TESTING)

@@ -35,7 +35,7 @@ namespace {
 struct Options {
   long count = 100;
   std::uint64_t seed = 1;
-  long timeoutMs = 2000;
+  long timeoutMs = 1000;
   long maxOutput = 1 << 20;
   int status = 0;
   long only = -1;
