@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,4 +44,38 @@ inline std::vector<std::string> nonEmptyLines(const std::string& contents) {
     start = end + 1;
   }
   return lines;
+}
+
+// How a reading ended: normally, or by one of the two conversion errors.
+enum class Outcome { kDone, kInvalid, kOutOfRange };
+
+// Runs `read` and returns how it ended; any other exception passes on, and fails the fuzz run.
+template <typename Read>
+Outcome outcomeOf(Read read) {
+  try {
+    read();
+  } catch (const std::invalid_argument&) {
+    return Outcome::kInvalid;
+  } catch (const std::out_of_range&) {
+    return Outcome::kOutOfRange;
+  }
+  return Outcome::kDone;
+}
+
+// The plain reading the file readers are held against: converts the non-empty lines of
+// `contents` with `convert`, appending each value to `values`, until `limit` values are there or
+// a line fails to convert, and returns how it ended.
+template <typename Value, typename Convert>
+Outcome readPlainly(const std::string& contents, int limit, Convert convert,
+                    std::vector<Value>& values) {
+  for (const std::string& line : nonEmptyLines(contents)) {
+    if (static_cast<int>(values.size()) >= limit) {
+      break;
+    }
+    const Outcome outcome = outcomeOf([&] { values.push_back(convert(line)); });
+    if (outcome != Outcome::kDone) {
+      return outcome;
+    }
+  }
+  return Outcome::kDone;
 }

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,8 +22,6 @@ constexpr double kUntouched = -123456.75;
 // NaN lines are stored as NaN, which equals nothing, itself included.
 bool sameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-enum class Outcome { kDone, kInvalid, kOutOfRange };
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -39,36 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The plain reading: line k's stod goes to [k][k], for at most min(capacity, 4) lines.
   int rowLimit = std::min(capacity, 4);
   std::vector<double> expected;
-  Outcome expectedOutcome = Outcome::kDone;
-  for (const std::string& line : nonEmptyLines(contents)) {
-    if (static_cast<int>(expected.size()) >= rowLimit) {
-      break;
-    }
-    try {
-      expected.push_back(std::stod(line));
-    } catch (const std::invalid_argument&) {
-      expectedOutcome = Outcome::kInvalid;
-      break;
-    } catch (const std::out_of_range&) {
-      expectedOutcome = Outcome::kOutOfRange;
-      break;
-    }
-  }
+  const Outcome expectedOutcome = readPlainly(
+      contents, rowLimit, [](const std::string& line) { return std::stod(line); }, expected);
 
   int rows = rowLimit > 0 ? rowLimit : 0;
   const int rowsWithGuards = rows + 2 * kGuards;
   const auto allRows = static_cast<std::size_t>(rowsWithGuards);
   std::unique_ptr<double[][4]> map(new double[allRows][4]);
   std::fill(&map[0][0], &map[0][0] + allRows * 4, kUntouched);
-  Outcome outcome = Outcome::kDone;
   int result = -2;
-  try {
-    result = readFloatMap(path, map.get() + kGuards, capacity);
-  } catch (const std::invalid_argument&) {
-    outcome = Outcome::kInvalid;
-  } catch (const std::out_of_range&) {
-    outcome = Outcome::kOutOfRange;
-  }
+  const Outcome outcome =
+      outcomeOf([&] { result = readFloatMap(path, map.get() + kGuards, capacity); });
 
   if (outcome != expectedOutcome) {
     __builtin_trap();

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,6 @@ namespace {
 constexpr std::size_t kMaxFile = 512;
 constexpr int kGuards = 2;
 constexpr int kUntouched = -123456789;
-
-enum class Outcome { kDone, kInvalid, kOutOfRange };
 
 }  // namespace
 
@@ -31,33 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The plain reading: convert each non-empty line until the capacity is reached or one fails.
   std::vector<int> expected;
-  Outcome expectedOutcome = Outcome::kDone;
-  for (const std::string& line : nonEmptyLines(contents)) {
-    if (static_cast<int>(expected.size()) >= capacity) {
-      break;
-    }
-    try {
-      expected.push_back(std::stoi(line));
-    } catch (const std::invalid_argument&) {
-      expectedOutcome = Outcome::kInvalid;
-      break;
-    } catch (const std::out_of_range&) {
-      expectedOutcome = Outcome::kOutOfRange;
-      break;
-    }
-  }
+  const Outcome expectedOutcome = readPlainly(
+      contents, capacity, [](const std::string& line) { return std::stoi(line); }, expected);
 
   int slots = capacity > 0 ? capacity : 0;
   std::vector<int> array(static_cast<std::size_t>(slots + 2 * kGuards), kUntouched);
-  Outcome outcome = Outcome::kDone;
   int result = -2;
-  try {
-    result = getLinesFromFile(path, array.data() + kGuards, capacity);
-  } catch (const std::invalid_argument&) {
-    outcome = Outcome::kInvalid;
-  } catch (const std::out_of_range&) {
-    outcome = Outcome::kOutOfRange;
-  }
+  const Outcome outcome =
+      outcomeOf([&] { result = getLinesFromFile(path, array.data() + kGuards, capacity); });
 
   if (outcome != expectedOutcome) {
     __builtin_trap();
