@@ -147,3 +147,28 @@ TEST(WindowScanTest, CountsAnExactCopyInALongGenome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowPositionsTest, ListsTheWindowsWithinTheBoundAndTheBestOnes) {
+  const std::string genome = "ACGTACGAACGT";
+  const std::string sequence = "ACGT";
+  const std::vector<WindowHit> hits = windowsWithin(genome, sequence, 1);
+  ASSERT_EQ(hits.size(), 3U);
+  EXPECT_EQ(hits[0].start, 0U);
+  EXPECT_EQ(hits[0].mismatches, 0U);
+  EXPECT_EQ(hits[1].start, 4U);
+  EXPECT_EQ(hits[1].mismatches, 1U);
+  EXPECT_EQ(hits[2].start, 8U);
+
+  const BestWindows best = bestWindows(genome, sequence, 1);
+  EXPECT_EQ(best.mismatches, 0U);
+  EXPECT_EQ(best.count, 2U);
+  EXPECT_EQ(best.starts, std::vector<std::size_t>{0});
+
+  EXPECT_TRUE(windowsWithin("AC", sequence, 4).empty());
+  EXPECT_EQ(bestWindows("AC", sequence, 1).count, 0U);
+  EXPECT_TRUE(windowsWithin(genome, "", 4).empty());
+}
+
+}  // namespace
