@@ -104,8 +104,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, std::size_t d
       ->type_name("N")
       ->default_str(chunkSize);
   app.add_flag("--quiet", options.quiet, "no progress or notes on standard error");
-  app.add_option("genomes", options.genomes,
-                 "FASTA/FASTQ files, plain or gzip; - is standard input")
+  app.add_option("GENOME", options.genomes, "FASTA/FASTQ files, plain or gzip; - is standard input")
       ->type_name("GENOME")
       ->required();
   best->excludes(bed);

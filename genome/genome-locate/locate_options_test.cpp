@@ -38,7 +38,7 @@ TEST(ParseCommandLineTest, RejectsUsageErrorsWithStatusTwoAndOneLineNamingTheOpt
     std::vector<std::string> args;
     std::string named;
   } cases[] = {
-      {{"-p", "A"}, "genomes"},
+      {{"-p", "A"}, "GENOME"},
       {{"g.fa"}, "-p/--pattern or -f/--pattern-file"},
       {{"-p", "", "g.fa"}, "-p/--pattern: a pattern is empty"},
       {{"-p", "A", "-f", "p.fa", "g.fa"}, "--pattern"},
