@@ -18,7 +18,7 @@ struct LocateOptions {
   bool best = false;                  // --best
   std::size_t maxBest = 10;           // --max-best: rows --best writes per record and pattern
   std::size_t threads = 1;            // -j
-  std::size_t chunkSize = 4000000;    // --chunk-size: window starts one task scans
+  std::size_t chunkSize = 1000000;    // --chunk-size: window starts one task scans
   bool quiet = false;                 // --quiet
 };
 

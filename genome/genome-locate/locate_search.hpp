@@ -49,7 +49,7 @@ struct SearchSettings {
   std::size_t maxMismatches = 0;
   bool bothStrands = true;
   bool ignoreCase = false;
-  std::size_t chunkSize = 4000000;
+  std::size_t chunkSize = 1000000;
   std::size_t threads = 1;
 };
 
