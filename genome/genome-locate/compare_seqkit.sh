@@ -13,8 +13,19 @@ set -euo pipefail
 locate=$1 generate=$2 seqkit=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
 
-"$generate" patterns 17 6 14 > patterns.fa
-"$generate" genome 18 3 6000 patterns.fa 4 0.15 1 > genome.fa
+"$generate" patterns 17 6 14 > planted.fa
+"$generate" genome 18 3 6000 planted.fa 4 0.15 1 > genome.fa
+# Patterns cut from the genome as they are, reverse-complemented and with one base changed:
+# exact hits on both strands, and hits with few mismatches, at every bound.
+{
+  cat planted.fa
+  "$generate" patterns 19 3 14 genome.fa 0 | sed 's/^>p/>exact/'
+  "$generate" patterns 21 3 14 genome.fa 0 | sed 's/^>p/>reverse/' |
+    while IFS= read -r line; do
+      if [[ $line == '>'* ]]; then echo "$line"; else rev <<< "$line" | tr ACGTacgt TGCAtgca; fi
+    done
+  "$generate" patterns 20 3 14 genome.fa 0.08 | sed 's/^>p/>changed/'
+} > patterns.fa
 gzip -c genome.fa > genome.fa.gz
 
 failures=0
