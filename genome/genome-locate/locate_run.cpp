@@ -121,7 +121,8 @@ int runLocate(const LocateOptions& options, std::FILE* out, std::FILE* err) {
           progress.record(id, windowsToScan(record.size(), patterns, settings.bothStrands));
           if (options.best) {
             const std::vector<BestHits> best =
-                bestInRecord(record, patterns, settings, options.maxBest);
+                bestInRecord(record, patterns, settings, options.maxBest,
+                             [&](std::size_t windows) { progress.advance(windows); });
             for (std::size_t p = 0; p < best.size() && writing; ++p) {
               for (const Hit& hit : best[p].shown) {
                 writing = writing && writer.row(id, record, patterns[p], hit);

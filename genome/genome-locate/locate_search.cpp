@@ -153,7 +153,8 @@ bool locateInRecord(std::string_view record, const std::vector<Pattern>& pattern
 }
 
 std::vector<BestHits> bestInRecord(std::string_view record, const std::vector<Pattern>& patterns,
-                                   const SearchSettings& settings, std::size_t maxShown) {
+                                   const SearchSettings& settings, std::size_t maxShown,
+                                   const std::function<void(std::size_t)>& progress) {
   const std::vector<SearchForms> forms = prepare(patterns, settings.ignoreCase);
   const std::vector<Task> tasks = planTasks(record.size(), patterns, settings);
   auto sequenceOf = [&](const Task& task) -> const std::string& {
@@ -167,6 +168,7 @@ std::vector<BestHits> bestInRecord(std::string_view record, const std::vector<Pa
   std::vector<BestWindows> found;
   found.reserve(tasks.size());
   const std::function<bool(BestWindows&)> keep = [&](BestWindows& best) {
+    if (progress) progress(tasks[found.size()].chunk.end - tasks[found.size()].chunk.first);
     found.push_back(std::move(best));
     return true;
   };

@@ -79,8 +79,11 @@ struct BestHits {
 // Returns, for each pattern, the windows of `record` with the fewest mismatches over the
 // strands searched (settings.maxMismatches is not used), with the first `maxShown` of them in
 // output order: plus strand by ascending start, then minus strand by descending start.
+// `progress`, when given, is called on the calling thread with the window starts of each chunk
+// scanned.
 std::vector<BestHits> bestInRecord(std::string_view record, const std::vector<Pattern>& patterns,
-                                   const SearchSettings& settings, std::size_t maxShown);
+                                   const SearchSettings& settings, std::size_t maxShown,
+                                   const std::function<void(std::size_t)>& progress = {});
 
 // Returns the similarity of a window with `mismatches` mismatches against a pattern of `length`
 // bytes: (length - mismatches) / length, computed as findBestSimScore computes it.
