@@ -48,23 +48,41 @@ std::vector<SearchForms> prepare(const std::vector<Pattern>& patterns, bool igno
   return forms;
 }
 
-// Lists the tasks in output order: for each pattern, the plus-strand chunks in start order,
-// then the minus-strand chunks from the last to the first.
-std::vector<Task> planTasks(std::size_t length, const std::vector<Pattern>& patterns,
-                            const SearchSettings& settings) {
-  std::vector<Task> tasks;
-  for (std::size_t p = 0; p < patterns.size(); ++p) {
-    const std::vector<Chunk> chunks =
-        planChunks(length, patterns[p].sequence.size(), settings.chunkSize);
-    for (const Chunk& chunk : chunks) tasks.push_back({p, '+', chunk});
-    if (settings.bothStrands) {
-      for (auto chunk = chunks.rbegin(); chunk != chunks.rend(); ++chunk) {
-        tasks.push_back({p, '-', *chunk});
-      }
+// The tasks of a record in output order: for each pattern, the plus-strand chunks in start
+// order, then the minus-strand chunks from the last to the first. Each task is computed from
+// its index, so the plan holds a few numbers a pattern however many chunks there are.
+class TaskPlan {
+ public:
+  TaskPlan(std::size_t length, const std::vector<Pattern>& patterns, const SearchSettings& settings)
+      : length_(length), chunkSize_(settings.chunkSize), bothStrands_(settings.bothStrands) {
+    offsets_.push_back(0);
+    for (const Pattern& pattern : patterns) {
+      lengths_.push_back(pattern.sequence.size());
+      chunks_.push_back(chunkCount(length, pattern.sequence.size(), chunkSize_));
+      offsets_.push_back(offsets_.back() + (bothStrands_ ? 2 : 1) * chunks_.back());
     }
   }
-  return tasks;
-}
+
+  std::size_t size() const { return offsets_.back(); }
+
+  Task operator[](std::size_t index) const {
+    const auto after = std::upper_bound(offsets_.begin(), offsets_.end(), index);
+    const auto pattern = static_cast<std::size_t>(after - offsets_.begin()) - 1;
+    const std::size_t local = index - offsets_[pattern];
+    const std::size_t chunks = chunks_[pattern];
+    const bool plus = local < chunks;
+    const std::size_t chunk = plus ? local : chunks - 1 - (local - chunks);
+    return {pattern, plus ? '+' : '-', chunkAt(length_, lengths_[pattern], chunkSize_, chunk)};
+  }
+
+ private:
+  std::size_t length_;
+  std::size_t chunkSize_;
+  bool bothStrands_;
+  std::vector<std::size_t> lengths_;  // each pattern's length
+  std::vector<std::size_t> chunks_;   // each pattern's chunks on one strand
+  std::vector<std::size_t> offsets_;  // each pattern's first task, then the number of tasks
+};
 
 // The text a task scans: the record's bytes under the chunk's windows, made capitals for -i.
 class ChunkText {
@@ -113,15 +131,17 @@ std::string upperCase(std::string_view text) {
   return result;
 }
 
-std::vector<Chunk> planChunks(std::size_t length, std::size_t patternLength,
-                              std::size_t chunkSize) {
-  std::vector<Chunk> chunks;
-  if (patternLength == 0 || patternLength > length || chunkSize == 0) return chunks;
+std::size_t chunkCount(std::size_t length, std::size_t patternLength, std::size_t chunkSize) {
+  if (patternLength == 0 || patternLength > length || chunkSize == 0) return 0;
   const std::size_t starts = length - patternLength + 1;
-  for (std::size_t first = 0; first < starts; first += std::min(chunkSize, starts - first)) {
-    chunks.push_back({first, first + std::min(chunkSize, starts - first)});
-  }
-  return chunks;
+  return starts / chunkSize + (starts % chunkSize != 0 ? 1 : 0);
+}
+
+Chunk chunkAt(std::size_t length, std::size_t patternLength, std::size_t chunkSize,
+              std::size_t index) {
+  const std::size_t starts = length - patternLength + 1;
+  const std::size_t first = index * chunkSize;
+  return {first, first + std::min(chunkSize, starts - first)};
 }
 
 double similarityOf(std::size_t length, std::size_t mismatches) {
@@ -131,9 +151,9 @@ double similarityOf(std::size_t length, std::size_t mismatches) {
 bool locateInRecord(std::string_view record, const std::vector<Pattern>& patterns,
                     const SearchSettings& settings, const std::function<bool(HitBatch&)>& emit) {
   const std::vector<SearchForms> forms = prepare(patterns, settings.ignoreCase);
-  const std::vector<Task> tasks = planTasks(record.size(), patterns, settings);
+  const TaskPlan tasks(record.size(), patterns, settings);
   const std::function<HitBatch(std::size_t)> work = [&](std::size_t index) {
-    const Task& task = tasks[index];
+    const Task task = tasks[index];
     const SearchForms& form = forms[task.pattern];
     const std::string& sequence = task.strand == '+' ? form.plus : form.minus;
     const ChunkText text(record, task.chunk, sequence.size(), settings.ignoreCase);
@@ -156,19 +176,22 @@ std::vector<BestHits> bestInRecord(std::string_view record, const std::vector<Pa
                                    const SearchSettings& settings, std::size_t maxShown,
                                    const std::function<void(std::size_t)>& progress) {
   const std::vector<SearchForms> forms = prepare(patterns, settings.ignoreCase);
-  const std::vector<Task> tasks = planTasks(record.size(), patterns, settings);
+  const TaskPlan tasks(record.size(), patterns, settings);
   auto sequenceOf = [&](const Task& task) -> const std::string& {
     return task.strand == '+' ? forms[task.pattern].plus : forms[task.pattern].minus;
   };
   const std::function<BestWindows(std::size_t)> work = [&](std::size_t index) {
-    const Task& task = tasks[index];
+    const Task task = tasks[index];
     const ChunkText text(record, task.chunk, sequenceOf(task).size(), settings.ignoreCase);
     return bestWindows(text.view(), sequenceOf(task), maxShown);
   };
   std::vector<BestWindows> found;
   found.reserve(tasks.size());
   const std::function<bool(BestWindows&)> keep = [&](BestWindows& best) {
-    if (progress) progress(tasks[found.size()].chunk.end - tasks[found.size()].chunk.first);
+    if (progress) {
+      const Chunk chunk = tasks[found.size()].chunk;
+      progress(chunk.end - chunk.first);
+    }
     found.push_back(std::move(best));
     return true;
   };
@@ -188,7 +211,7 @@ std::vector<BestHits> bestInRecord(std::string_view record, const std::vector<Pa
   // a minus-strand chunk lists its starts backwards, and when bestWindows kept only the first
   // `maxShown` of them, the chunk is scanned again for all of its best windows.
   for (std::size_t t = 0; t < tasks.size(); ++t) {
-    const Task& task = tasks[t];
+    const Task task = tasks[t];
     BestHits& result = results[task.pattern];
     if (found[t].count == 0 || found[t].mismatches != result.mismatches ||
         result.shown.size() >= maxShown) {

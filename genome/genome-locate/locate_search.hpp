@@ -25,10 +25,15 @@ struct Chunk {
   std::size_t end = 0;
 };
 
-// Splits the window starts of a record of `length` bytes against a pattern of `patternLength`
-// bytes into chunks of `chunkSize` starts (the last may be shorter), in start order. Returns
-// none when the pattern is empty or longer than the record.
-std::vector<Chunk> planChunks(std::size_t length, std::size_t patternLength, std::size_t chunkSize);
+// Returns how many chunks of `chunkSize` window starts cover the windows of a record of `length`
+// bytes against a pattern of `patternLength` bytes: none when the pattern is empty or longer
+// than the record.
+std::size_t chunkCount(std::size_t length, std::size_t patternLength, std::size_t chunkSize);
+
+// Returns chunk `index` (from 0, below chunkCount) of those chunks, in start order; the last may
+// be shorter. Chunks are computed when needed, so a small chunk size costs no memory.
+Chunk chunkAt(std::size_t length, std::size_t patternLength, std::size_t chunkSize,
+              std::size_t index);
 
 // A pattern as the output names it, with the forms the search compares.
 struct Pattern {

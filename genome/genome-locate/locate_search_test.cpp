@@ -23,7 +23,7 @@ TEST(ReverseComplementTest, ComplementsBasesAndIupacCodesInEitherCase) {
   }
 }
 
-TEST(PlanChunksTest, CoversEveryWindowStartOnceInOrder) {
+TEST(ChunkTest, CoversEveryWindowStartOnceInOrder) {
   const struct {
     std::size_t length, patternLength, chunkSize;
     std::vector<std::pair<std::size_t, std::size_t>> chunks;
@@ -40,7 +40,9 @@ TEST(PlanChunksTest, CoversEveryWindowStartOnceInOrder) {
     SCOPED_TRACE(std::to_string(c.length) + "/" + std::to_string(c.patternLength) + "/" +
                  std::to_string(c.chunkSize));
     std::vector<std::pair<std::size_t, std::size_t>> chunks;
-    for (const Chunk& chunk : planChunks(c.length, c.patternLength, c.chunkSize)) {
+    const std::size_t count = chunkCount(c.length, c.patternLength, c.chunkSize);
+    for (std::size_t i = 0; i < count; ++i) {
+      const Chunk chunk = chunkAt(c.length, c.patternLength, c.chunkSize, i);
       chunks.emplace_back(chunk.first, chunk.end);
     }
     EXPECT_EQ(chunks, c.chunks);
