@@ -29,7 +29,8 @@ else()
 endif()
 
 # add_transcript_tests(<program> <group> <folder>)
-# Registers one test, <group>.<program>.<case>, per <folder>/cases/<case>.out.
+# Registers one test, <group>.<program>.<case>, per <folder>/cases/<case>.out; a case's .args
+# file, if any, gives the program's command-line arguments.
 function(add_transcript_tests program group folder)
   if(NOT BUILD_TESTING)
     return()
@@ -128,3 +129,16 @@ function(add_fuzz_target name)
       LABELS fuzz TIMEOUT ${timeout})
   endif()
 endfunction()
+
+# The transcript runner's own check: a case's .args reach the program one line an argument,
+# spaces, semicolons, quotes and empty lines included (printf echoes each one back).
+find_program(PRINTF_PROGRAM printf)
+if(BUILD_TESTING AND PRINTF_PROGRAM)
+  add_test(NAME transcript.args-one-per-line
+    COMMAND ${CMAKE_COMMAND}
+      -DPROGRAM=${PRINTF_PROGRAM}
+      -DCASE=${CMAKE_CURRENT_LIST_DIR}/transcript-selftest/args-one-per-line
+      -DWORKDIR=${CMAKE_BINARY_DIR}/transcripts/transcript.args-one-per-line/work
+      -P ${TRANSCRIPT_SCRIPT})
+  set_tests_properties(transcript.args-one-per-line PROPERTIES LABELS transcript TIMEOUT 60)
+endif()

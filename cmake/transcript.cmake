@@ -8,6 +8,8 @@
 #
 # A case is a set of files that share the path CASE:
 #   CASE.out     the exact bytes the program must write to standard output (required)
+#   CASE.args    command-line arguments, one a line, each taken whole (spaces, quotes and `;`
+#                included; an empty line is an empty argument); absent: no arguments
 #   CASE.in      standard input (absent: the program reads an empty input)
 #   CASE.status  the expected exit status, a number (absent: 0)
 #   CASE.err     the exact bytes the program must write to standard error (absent: not checked)
@@ -98,16 +100,55 @@ if(EXISTS "${CASE}.status")
   file(STRINGS "${CASE}.status" expected_status LIMIT_COUNT 1)
 endif()
 
+# Quotes one value as a CMake bracket argument, so that it reaches the program unchanged.
+function(bracket_quote value out_var)
+  set(equals "")
+  while(value MATCHES "]${equals}]")
+    string(APPEND equals "=")
+  endwhile()
+  set(${out_var} "[${equals}[${value}]${equals}]" PARENT_SCOPE)
+endfunction()
+
+# The command, each word bracket-quoted: a CMake list would drop empty arguments and split at `;`.
+set(command_words "")
+foreach(word IN LISTS launcher)
+  bracket_quote("${word}" quoted)
+  string(APPEND command_words " ${quoted}")
+endforeach()
+bracket_quote("${PROGRAM}" quoted)
+string(APPEND command_words " ${quoted}")
+if(EXISTS "${CASE}.args")
+  file(READ "${CASE}.args" args_text)
+  string(REGEX REPLACE "\n$" "" args_text "${args_text}")
+  # One argument a line: split at each newline by hand, keeping empty lines and semicolons.
+  while(NOT args_text STREQUAL "" OR DEFINED more_args)
+    unset(more_args)
+    string(FIND "${args_text}" "\n" newline)
+    if(newline EQUAL -1)
+      set(word "${args_text}")
+      set(args_text "")
+    else()
+      string(SUBSTRING "${args_text}" 0 ${newline} word)
+      math(EXPR rest "${newline} + 1")
+      string(SUBSTRING "${args_text}" ${rest} -1 args_text)
+      set(more_args TRUE)
+    endif()
+    bracket_quote("${word}" quoted)
+    string(APPEND command_words " ${quoted}")
+  endwhile()
+endif()
+
 set(actual_out "${WORKDIR}/../actual.out")
 set(actual_err "${WORKDIR}/../actual.err")
+cmake_language(EVAL CODE "
 execute_process(
-  COMMAND ${launcher} "${PROGRAM}"
-  WORKING_DIRECTORY "${WORKDIR}"
-  INPUT_FILE "${input}"
-  OUTPUT_FILE "${actual_out}"
-  ERROR_FILE "${actual_err}"
+  COMMAND ${command_words}
+  WORKING_DIRECTORY [[${WORKDIR}]]
+  INPUT_FILE [[${input}]]
+  OUTPUT_FILE [[${actual_out}]]
+  ERROR_FILE [[${actual_err}]]
   RESULT_VARIABLE status
-  TIMEOUT ${TIMEOUT})
+  TIMEOUT ${TIMEOUT})")
 
 if(DEFINED ENV{TRANSCRIPT_UPDATE} AND "$ENV{TRANSCRIPT_UPDATE}" STREQUAL "1")
   file(COPY_FILE "${actual_out}" "${CASE}.out")
