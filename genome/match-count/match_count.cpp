@@ -319,6 +319,11 @@ std::uint64_t countInChunks(const VectorScan& scan, ChunkKernel kernel) {
 constexpr std::size_t kAvx512Width = 64;
 constexpr std::size_t kAvx2Width = 32;
 
+// How far ahead of the block the kernels ask for the text: on a text far larger than the caches,
+// the processor's own prefetching alone leaves the scan waiting for memory about a third of the
+// time.
+constexpr std::size_t kPrefetchAhead = 2048;
+
 // Returns whether the m > 64 bytes at `at` equal `pattern`; adds the bytes compared to `spent`.
 MATCH_COUNT_AVX512 MATCH_COUNT_INLINE bool equalsAvx512(const char* at, const char* pattern,
                                                         std::size_t m, std::size_t& spent) {
@@ -384,10 +389,12 @@ MATCH_COUNT_AVX512 bool countChunkAvx512(const VectorScan& scan, std::size_t fro
     byte[k] = _mm512_set1_epi8(scan.pattern[at[k]]);
   }
   const std::size_t limit = kVerifyBytesPerStart * (to - from);
+  const std::size_t lastByte = scan.text.size() - 1;
   std::size_t spent = 0;
   std::uint64_t found = 0;
   std::size_t s = from;
   for (; to - s >= kAvx512Width; s += kAvx512Width) {
+    _mm_prefetch(text + std::min(s + kPrefetchAhead, lastByte), _MM_HINT_T0);
     const __mmask64 hits = probeAvx512(text + s, at, byte, probes);
     if (hits != 0 && !confirmAvx512(scan, text + s, hits, found, spent, limit)) return false;
   }
@@ -482,10 +489,12 @@ MATCH_COUNT_AVX2 bool countChunkAvx2(const VectorScan& scan, std::size_t from, s
     byte[k] = _mm256_set1_epi8(scan.pattern[at[k]]);
   }
   const std::size_t limit = kVerifyBytesPerStart * (to - from);
+  const std::size_t lastByte = scan.text.size() - 1;
   std::size_t spent = 0;
   std::uint64_t found = 0;
   std::size_t s = from;
   for (; to - s >= kAvx2Width; s += kAvx2Width) {
+    _mm_prefetch(text + std::min(s + kPrefetchAhead, lastByte), _MM_HINT_T0);
     const std::uint32_t hits = probeAvx2(text + s, at, byte, probes);
     if (hits != 0 && !confirmAvx2(scan, text + s, hits, found, spent, limit)) return false;
   }

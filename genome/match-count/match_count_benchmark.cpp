@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -88,8 +89,18 @@ void checkCount(benchmark::State& state, std::size_t length, std::uint64_t count
 
 using Body = std::function<void(benchmark::State&)>;
 
+// Every case with its forms, in the order they were added.
+std::vector<std::pair<std::string, std::vector<std::string>>>& addedForms() {
+  static std::vector<std::pair<std::string, std::vector<std::string>>> added;
+  return added;
+}
+
 void addForm(const std::string& caseName, const std::string& form, const Body& body,
              bool onceOnly) {
+  if (addedForms().empty() || addedForms().back().first != caseName) {
+    addedForms().emplace_back(caseName, std::vector<std::string>());
+  }
+  addedForms().back().second.push_back(form);
   benchmark::internal::Benchmark* added =
       benchmark::RegisterBenchmark((caseName + "/" + form).c_str(), body);
   added->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -237,18 +248,9 @@ class SideBySideReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-      const std::string name = run.run_name.function_name;
-      const std::size_t slash = name.rfind('/');
       const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-      auto& forms = times_[name.substr(0, slash)];
-      const std::string form = name.substr(slash + 1);
-      auto found = std::find_if(forms.begin(), forms.end(),
-                                [&](const auto& entry) { return entry.first == form; });
-      if (found == forms.end()) {
-        forms.emplace_back(form, seconds);
-      } else if (seconds < found->second) {
-        found->second = seconds;
-      }
+      double& best = times_[run.run_name.function_name];
+      if (best == 0.0 || seconds < best) best = seconds;
     }
   }
 
@@ -256,17 +258,24 @@ class SideBySideReporter : public benchmark::ConsoleReporter {
     std::ostream& out = GetOutputStream();
     out << "\nFastest run of each form; GB/s of text; times faster than Hyperscan and than the "
            "plain form:\n";
-    for (const auto& [caseName, forms] : times_) {
+    for (const auto& [caseName, forms] : addedForms()) {
+      const bool ran = std::any_of(
+          forms.begin(), forms.end(),
+          [&, &name = caseName](const std::string& form) { return timeOf(name, form) > 0.0; });
+      if (!ran) continue;
       out << caseName << '\n';
-      const double hyperscan = timeOf(forms, "hyperscan");
-      const double plain = timeOf(forms, "plain");
-      for (const auto& [form, seconds] : forms) {
+      const double hyperscan = timeOf(caseName, "hyperscan");
+      const double plain = timeOf(caseName, "plain");
+      for (const std::string& form : forms) {
+        const double seconds = timeOf(caseName, form);
+        if (seconds == 0.0) continue;
         out << "  " << std::left << std::setw(10) << form << std::right << std::fixed
             << std::setprecision(2) << std::setw(10) << seconds * 1e3 << " ms" << std::setw(8)
             << static_cast<double>(kTextBytes) / seconds / 1e9 << " GB/s";
         if (hyperscan > 0.0) out << std::setw(8) << hyperscan / seconds << "x hyperscan";
-        if (plain > 0.0)
+        if (plain > 0.0) {
           out << std::setw(9) << std::setprecision(1) << plain / seconds << "x plain";
+        }
         out << '\n';
       }
     }
@@ -274,22 +283,27 @@ class SideBySideReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  using Forms = std::vector<std::pair<std::string, double>>;
-
-  static double timeOf(const Forms& forms, const std::string& form) {
-    for (const auto& [name, seconds] : forms) {
-      if (name == form) return seconds;
-    }
-    return 0.0;
+  // The fastest time of one form of a case, 0 when it did not run.
+  double timeOf(const std::string& caseName, const std::string& form) const {
+    const auto found = times_.find(caseName + "/" + form);
+    return found == times_.end() ? 0.0 : found->second;
   }
 
-  std::map<std::string, Forms> times_;
+  std::map<std::string, double> times_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   addCountCases();
+  // The repetitions of all forms run in random order, so that a noisy spell of the machine does
+  // not fall on one form only; a flag given on the command line comes later and wins.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleave.data());
+  arguments.push_back(nullptr);
+  argc = static_cast<int>(arguments.size()) - 1;
+  argv = arguments.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   SideBySideReporter reporter;
