@@ -27,11 +27,11 @@
 // probes (the first and last byte of the pattern and four of its rarest bytes, spread over it)
 // are combined for every block. A pattern of up to 64 bytes is then compared at its other offsets
 // the same way, block by block, until no start of the block is left: the block's count is exact,
-// with no verification, and costs at most one compare per pattern byte. A longer pattern's
-// candidates are compared whole, one by one. Should those comparisons cost more than
-// kVerifyBytesPerStart bytes per start of a chunk (a periodic pattern in a periodic text:
-// aaaa...a in aaaa...), that chunk is counted again with Knuth-Morris-Pratt, which reads each
-// byte at most twice.
+// with no verification. A longer pattern's candidates are compared whole, one by one. Should these
+// comparisons cost more than kConfirmBytesPerStart bytes per start of a chunk (a periodic pattern
+// in a periodic text: aaaa...a in aaaa...), that chunk is counted again on a path whose cost does
+// not depend on the text: Shift-Or for a pattern of up to 64 bytes, else Knuth-Morris-Pratt, which
+// reads each byte at most twice.
 //
 // The portable path runs Shift-Or: one 64-bit word tracks every prefix of the pattern that the
 // last bytes read could begin. A byte costs a shift, a table lookup and an OR, with no branch.
@@ -79,9 +79,9 @@ class BorderCount {
   std::vector<std::size_t> border_;
 };
 
-// Bytes a long pattern's candidates may compare per start position before its chunk is counted
-// with Knuth-Morris-Pratt instead.
-constexpr std::size_t kVerifyBytesPerStart = 8;
+// Bytes that the comparisons after the probes may read per start position of a chunk before the
+// chunk is counted on the portable path instead.
+constexpr std::size_t kConfirmBytesPerStart = 16;
 
 // ---------------------------------------------------------------------------------------------
 // The portable path.
@@ -280,7 +280,7 @@ VectorScan planVectorScan(std::string_view text, std::string_view pattern) {
 }
 
 // A kernel adds to `count` the occurrences that start at from to to - 1 (to at least the kernel's
-// width), or returns false when a long pattern's candidates used up the chunk's budget.
+// width), or returns false when the comparisons after the probes used up the chunk's budget.
 using ChunkKernel = bool (*)(const VectorScan& scan, std::size_t from, std::size_t to,
                              std::uint64_t& count);
 
@@ -288,19 +288,40 @@ using ChunkKernel = bool (*)(const VectorScan& scan, std::size_t from, std::size
 // past the chunk is small beside it.
 constexpr std::size_t kChunkStarts = std::size_t{1} << 16;
 
+// Most chunks that one chunk after another gave up on in a row are counted on the portable path
+// without trying the kernel first.
+constexpr std::size_t kMostChunksSkipped = 32;
+
 std::uint64_t countInChunks(const VectorScan& scan, ChunkKernel kernel) {
   const std::size_t m = scan.pattern.size();
   const std::size_t chunk = std::max(kChunkStarts, m);
   std::optional<BorderCount> borders;
+  // After a chunk the kernel gave up on, the next `skip` chunks go straight to the portable
+  // path; `skip` doubles with every chunk given up in a row, so that a text periodic throughout
+  // wastes little on tries, and is 0 again after a chunk the kernel counted.
+  std::size_t skip = 0;
+  std::size_t skipped = 0;
   std::uint64_t total = 0;
   for (std::size_t from = 0; from < scan.starts; from += chunk) {
     const std::size_t to = std::min(scan.starts, from + chunk);
     std::uint64_t count = 0;
-    if (!kernel(scan, from, to, count)) {
-      if (!borders) borders.emplace(scan.pattern);
-      count = borders->count(scan.text.substr(from, to - from + m - 1));
+    if (skipped < skip) {
+      ++skipped;
+    } else if (kernel(scan, from, to, count)) {
+      skip = 0;
+      total += count;
+      continue;
+    } else {
+      skip = std::min(kMostChunksSkipped, std::max<std::size_t>(1, 2 * skip));
+      skipped = 0;
     }
-    total += count;
+    const std::string_view piece = scan.text.substr(from, to - from + m - 1);
+    if (scan.exact) {
+      total += countShortPortable(piece, scan.pattern);
+    } else {
+      if (!borders) borders.emplace(scan.pattern);
+      total += borders->count(piece);
+    }
   }
   return total;
 }
@@ -354,8 +375,8 @@ MATCH_COUNT_AVX512 MATCH_COUNT_INLINE __mmask64 probeAvx512(const char* block,
 }
 
 // Counts the occurrences among the starts `hits` of the block at `block`, which agree with every
-// probe: exact patterns compare their other offsets, longer ones each candidate whole. Returns
-// false once the candidates have spent more than `limit`.
+// probe: exact patterns compare their other offsets, longer ones each candidate whole. Adds the
+// bytes compared to `spent`; returns false once that exceeds `limit`.
 MATCH_COUNT_AVX512 MATCH_COUNT_INLINE bool confirmAvx512(const VectorScan& scan, const char* block,
                                                          __mmask64 hits, std::uint64_t& found,
                                                          std::size_t& spent, std::size_t limit) {
@@ -365,9 +386,10 @@ MATCH_COUNT_AVX512 MATCH_COUNT_INLINE bool confirmAvx512(const VectorScan& scan,
       const std::size_t j = scan.rest[r];
       hits = _mm512_mask_cmpeq_epi8_mask(hits, _mm512_loadu_si512(block + j),
                                          _mm512_set1_epi8(pattern[j]));
+      spent += kAvx512Width;
     }
     found += static_cast<std::uint64_t>(_mm_popcnt_u64(hits));
-    return true;
+    return spent <= limit;
   }
   for (; hits != 0; hits &= hits - 1) {
     if (spent > limit) return false;
@@ -388,7 +410,7 @@ MATCH_COUNT_AVX512 bool countChunkAvx512(const VectorScan& scan, std::size_t fro
     at[k] = scan.probes[k];
     byte[k] = _mm512_set1_epi8(scan.pattern[at[k]]);
   }
-  const std::size_t limit = kVerifyBytesPerStart * (to - from);
+  const std::size_t limit = kConfirmBytesPerStart * (to - from);
   const std::size_t lastByte = scan.text.size() - 1;
   std::size_t spent = 0;
   std::uint64_t found = 0;
@@ -465,9 +487,10 @@ MATCH_COUNT_AVX2 MATCH_COUNT_INLINE bool confirmAvx2(const VectorScan& scan, con
       const std::size_t j = scan.rest[r];
       const __m256i agree = _mm256_cmpeq_epi8(loadAvx2(block + j), _mm256_set1_epi8(pattern[j]));
       hits &= static_cast<std::uint32_t>(_mm256_movemask_epi8(agree));
+      spent += kAvx2Width;
     }
     found += static_cast<std::uint64_t>(_mm_popcnt_u32(hits));
-    return true;
+    return spent <= limit;
   }
   for (; hits != 0; hits &= hits - 1) {
     if (spent > limit) return false;
@@ -488,7 +511,7 @@ MATCH_COUNT_AVX2 bool countChunkAvx2(const VectorScan& scan, std::size_t from, s
     at[k] = scan.probes[k];
     byte[k] = _mm256_set1_epi8(scan.pattern[at[k]]);
   }
-  const std::size_t limit = kVerifyBytesPerStart * (to - from);
+  const std::size_t limit = kConfirmBytesPerStart * (to - from);
   const std::size_t lastByte = scan.text.size() - 1;
   std::size_t spent = 0;
   std::uint64_t found = 0;
