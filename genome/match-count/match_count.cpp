@@ -129,6 +129,7 @@ const unsigned char* bytesOf(std::string_view text) {
 // quarter.
 std::uint64_t countShortPortable(std::string_view text, std::string_view pattern) {
   const std::size_t m = pattern.size();
+  if (m == 0 || m > text.size()) return 0;
   const Masks masks = makeMasks(pattern, m);
   const unsigned char* bytes = bytesOf(text);
   const std::size_t quarter = text.size() / 4;
