@@ -79,10 +79,6 @@ class BorderCount {
   std::vector<std::size_t> border_;
 };
 
-// Bytes that the comparisons after the probes may read per start position of a chunk before the
-// chunk is counted on the portable path instead.
-constexpr std::size_t kConfirmBytesPerStart = 16;
-
 // ---------------------------------------------------------------------------------------------
 // The portable path.
 
@@ -197,7 +193,13 @@ std::uint64_t countPortable(std::string_view text, std::string_view pattern) {
 // ---------------------------------------------------------------------------------------------
 // What the SIMD paths share: the choice of probes, and the count chunk by chunk.
 
+#ifdef MATCH_COUNT_X86
+
 constexpr std::size_t kProbes = 6;
+
+// Bytes that the comparisons after the probes may read per start position of a chunk before the
+// chunk is counted on the portable path instead.
+constexpr std::size_t kConfirmBytesPerStart = 16;
 
 // What a SIMD kernel needs to know of a count.
 struct VectorScan {
@@ -331,8 +333,6 @@ std::uint64_t countInChunks(const VectorScan& scan, ChunkKernel kernel) {
 // The SIMD kernels. Each block of starts [s, s + width) reads text bytes s + j to s + j + width - 1
 // for a pattern offset j < m, all inside the text while s + width - 1 is a start. The last block of
 // a chunk is laid to end at the chunk's last start, and its starts already counted are masked off.
-
-#ifdef MATCH_COUNT_X86
 
 #define MATCH_COUNT_AVX512 __attribute__((target("avx512f,avx512bw,popcnt")))
 #define MATCH_COUNT_AVX2 __attribute__((target("avx2,popcnt")))
