@@ -29,8 +29,12 @@ TEST(CountMatchesTest, EmptyPatternOrTextGivesMinusOne) {
   EXPECT_EQ(countMatches("", "abc"), -1);
 }
 
-TEST(CountMatchesTest, CountsOnTheFastestPath) {
-  EXPECT_TRUE(countPathAvailable(fastestCountPath()));
+TEST(CountMatchesTest, CountsOnTheWidestAvailablePath) {
+  CountPath widest = CountPath::kPortable;
+  for (const CountPath path : kCountPaths) {
+    if (countPathAvailable(path)) widest = path;
+  }
+  EXPECT_EQ(fastestCountPath(), widest);
   const std::string text = std::string(100, 'a') + "ab" + std::string(100, 'b');
   EXPECT_EQ(countMatches(text, "ab"), 1);
   EXPECT_EQ(countMatches(text, "aa"), 100);
