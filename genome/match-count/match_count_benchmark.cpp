@@ -9,9 +9,10 @@
 //   <path>      countOccurrences on each path the processor has, on the text in place
 //   hyperscan   hs_scan over the text in place, a callback counting every match
 //
-// Every form must count what the plain form counts (Hyperscan included); a form that does not is
-// reported as an error. After the usual table it prints each case's forms side by side: time,
-// GB/s, and how many times faster than Hyperscan and than the plain form.
+// Every form, the plain one and Hyperscan included, must count what the portable path counts; a
+// form that does not is reported as an error. The repetitions of all forms run in random order.
+// After the usual table it prints each case's forms side by side (the fastest repetition of
+// each): time, GB/s, and how many times faster than Hyperscan and than the plain form.
 
 #include <benchmark/benchmark.h>
 
@@ -63,19 +64,14 @@ std::string patternOf(std::size_t length) {
   return text.substr(random() % (text.size() - length + 1), length);
 }
 
-// The count every form must reach, per pattern length: the plain form's, once it has run, else
-// the portable path's.
-std::map<std::size_t, std::uint64_t>& expectedCounts() {
-  static std::map<std::size_t, std::uint64_t> counts;
-  return counts;
-}
-
+// The count every form must reach, per pattern length: the portable path's.
 std::uint64_t expectedCount(std::size_t length) {
-  auto found = expectedCounts().find(length);
-  if (found == expectedCounts().end()) {
+  static std::map<std::size_t, std::uint64_t> counts;
+  auto found = counts.find(length);
+  if (found == counts.end()) {
     const std::uint64_t count =
         countOccurrences(CountPath::kPortable, acgtText(), patternOf(length));
-    found = expectedCounts().emplace(length, count).first;
+    found = counts.emplace(length, count).first;
   }
   return found->second;
 }
@@ -107,7 +103,7 @@ void addForm(const std::string& caseName, const std::string& form, const Body& b
   if (onceOnly) {
     added->Iterations(1);
   } else {
-    added->Repetitions(3)->ReportAggregatesOnly(false);
+    added->Repetitions(5)->ReportAggregatesOnly(false);
   }
 }
 
@@ -166,9 +162,10 @@ void addCountCases() {
           const std::string& text = acgtText();
           const std::string pattern = patternOf(length);
           int count = 0;
-          for (auto _ : state)
+          for (auto _ : state) {
             benchmark::DoNotOptimize(count = referenceCountMatches(text, pattern));
-          expectedCounts()[length] = static_cast<std::uint64_t>(count);
+          }
+          checkCount(state, length, static_cast<std::uint64_t>(count));
         },
         true);
     addForm(
