@@ -579,8 +579,12 @@ std::uint64_t countAvx2(std::string_view text, std::string_view pattern) {
 
 bool countPathAvailable(CountPath path) {
 #ifdef MATCH_COUNT_X86
-  static const bool hasAvx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-  static const bool hasAvx512 = __builtin_cpu_supports("avx512f") &&
+  // Reads the processor's features first, so that the checks hold even for a count made by a
+  // static constructor that runs before the runtime's own initialisation.
+  static const bool ready = (__builtin_cpu_init(), true);
+  static const bool hasAvx2 =
+      ready && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+  static const bool hasAvx512 = ready && __builtin_cpu_supports("avx512f") &&
                                 __builtin_cpu_supports("avx512bw") &&
                                 __builtin_cpu_supports("popcnt");
   if (path == CountPath::kAvx2) return hasAvx2;
