@@ -1,7 +1,7 @@
-// Times findBestSimScore and countMatches against their plain reference forms on the same inputs:
-// random genomes of 1 and 4.6 million bytes, sequences of 20, 1,000 and 10,000 bytes (random, or
-// cut from the genome with 10% of the bytes changed, or cut unchanged), and a 100 MB text. After
-// the usual table it prints how many times faster than the reference each form ran.
+// Times findBestSimScore against its plain reference form on the same inputs: random genomes of 1
+// and 4.6 million bytes and sequences of 20, 1,000 and 10,000 bytes (random, or cut from the
+// genome with 10% of the bytes changed, or cut unchanged). After the usual table it prints how
+// many times faster than the reference each form ran.
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "match_count.hpp"
 #include "similarity.hpp"
 #include "similarity_reference.hpp"
 #include "window_scan.hpp"
@@ -144,23 +143,6 @@ void addSimilarityCases() {
   }
 }
 
-void addCountCases() {
-  const auto makeText = [] { return randomText(100000000, dnaLetters()); };
-  for (const std::size_t length :
-       {std::size_t{1}, std::size_t{8}, std::size_t{20}, std::size_t{200}}) {
-    const std::string caseName = "countMatches/100M-acgt/" + std::to_string(length);
-    const auto inputs = [=] {
-      const std::string& text = cachedText("100M-acgt", makeText);
-      return std::make_pair(
-          &text, &cachedText(caseName, [&] { return cutFrom(text, length, dnaLetters(), 0.0); }));
-    };
-    addBenchmark(caseName, "specified", true,
-                 [inputs] { return referenceCountMatches(*inputs().first, *inputs().second); });
-    addBenchmark(caseName, "fast", true,
-                 [inputs] { return countMatches(*inputs().first, *inputs().second); });
-  }
-}
-
 // Google Benchmark's console table, then one line per case: the reference's time over each other
 // form's time (the fastest repetition of each).
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -204,7 +186,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   addSimilarityCases();
-  addCountCases();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
