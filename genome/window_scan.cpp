@@ -52,6 +52,8 @@
 #include <bitset>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+
 #include <utility>
 #include <vector>
 
@@ -73,11 +75,14 @@ std::size_t wordsFor(std::size_t bits) { return (bits + kWordBits - 1) / kWordBi
 // Puts the word kernel into each kernel that calls it, compiled for that caller's target: the
 // popcount below becomes one instruction where the caller may use it.
 #define WINDOW_SCAN_INLINE inline __attribute__((always_inline))
+// Unrolls the loops over planes and vectors, so that the vectors' counts stay in registers.
+#define WINDOW_SCAN_UNROLL _Pragma("GCC unroll 8")
 WINDOW_SCAN_INLINE std::size_t popcount(Word word) {
   return static_cast<std::size_t>(__builtin_popcountll(word));
 }
 #else
 #define WINDOW_SCAN_INLINE inline
+#define WINDOW_SCAN_UNROLL
 std::size_t popcount(Word word) { return std::bitset<kWordBits>(word).count(); }
 #endif
 
@@ -242,6 +247,7 @@ void Collector::bound(std::size_t mismatches) {
 template <std::size_t Planes>
 WINDOW_SCAN_INLINE std::size_t wordMismatches(const Pass& pass, std::size_t q, std::size_t k) {
   Word differ = 0;
+  WINDOW_SCAN_UNROLL
   for (std::size_t p = 0; p < Planes; ++p) {
     differ |= pass.genome[p * pass.genomeWords + q + k] ^ pass.sequence[p * pass.words + k];
   }
@@ -303,11 +309,6 @@ void finishWindowsPlain(const Pass& pass, const std::uint8_t* prefix, Collector&
   finishWindowsFrom<Planes>(pass, 0, prefix, hits);
 }
 
-// The lowest of `count` kept prefix counts.
-WINDOW_SCAN_INLINE std::size_t lowestOf(const std::uint8_t* prefix, std::size_t count) {
-  return *std::min_element(prefix, prefix + count);
-}
-
 // The word after which a round whose lowest kept count is `lowest` can first be past `limit`,
 // the rest being scored from word 0 to prefixFrom, then from prefixTo on: each word adds at most
 // 64 mismatches, and the lowest is at most the limit.
@@ -357,13 +358,16 @@ WINDOW_SCAN_AVX2_INLINE void addWordsAvx2(const Pass& pass, std::size_t q, std::
     for (std::size_t b = 0; b < kBlocks; ++b) bytes[b] = zero;
     for (std::size_t k = from; k < end; ++k) {
       __m256i sequence[Planes];
+      WINDOW_SCAN_UNROLL
       for (std::size_t p = 0; p < Planes; ++p) {
         sequence[p] = _mm256_set1_epi64x(static_cast<long long>(pass.sequence[p * pass.words + k]));
       }
       const __m256i window = _mm256_set1_epi64x(static_cast<long long>(mask[k]));
+      WINDOW_SCAN_UNROLL
       for (std::size_t b = 0; b < kBlocks; ++b) {
         const Word* genome = pass.genome + q + 4 * b + k;
         __m256i differ = zero;
+        WINDOW_SCAN_UNROLL
         for (std::size_t p = 0; p < Planes; ++p) {
           const __m256i word =
               _mm256_loadu_si256(reinterpret_cast<const __m256i*>(genome + p * pass.genomeWords));
@@ -376,6 +380,7 @@ WINDOW_SCAN_AVX2_INLINE void addWordsAvx2(const Pass& pass, std::size_t q, std::
         bytes[b] = _mm256_add_epi8(bytes[b], _mm256_add_epi8(low, high));
       }
     }
+    WINDOW_SCAN_UNROLL
     for (std::size_t b = 0; b < kBlocks; ++b) {
       counts[b] = _mm256_add_epi64(counts[b], _mm256_sad_epu8(bytes[b], zero));
     }
@@ -403,6 +408,24 @@ WINDOW_SCAN_AVX2 std::size_t scorePrefixesAvx2(const Pass& pass, std::uint8_t* p
   return scorePrefixesFrom<Planes>(pass, q, prefix, lowest);
 }
 
+// The lowest of the 16 kept counts from `prefix`.
+WINDOW_SCAN_AVX2_INLINE std::size_t lowestOf16(const std::uint8_t* prefix) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prefix));
+  const __m128i low =
+      _mm_min_epu16(_mm_cvtepu8_epi16(bytes), _mm_cvtepu8_epi16(_mm_srli_si128(bytes, 8)));
+  return static_cast<std::size_t>(_mm_extract_epi16(_mm_minpos_epu16(low), 0));
+}
+
+// The lowest of the 32 kept counts from `prefix`.
+WINDOW_SCAN_AVX2_INLINE std::size_t lowestOf32(const std::uint8_t* prefix) {
+  const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(prefix));
+  const __m256i low = _mm256_min_epu16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(bytes)),
+                                       _mm256_cvtepu8_epi16(_mm256_extracti128_si256(bytes, 1)));
+  const __m128i lower =
+      _mm_min_epu16(_mm256_castsi256_si128(low), _mm256_extracti128_si256(low, 1));
+  return static_cast<std::size_t>(_mm_extract_epi16(_mm_minpos_epu16(lower), 0));
+}
+
 // Whether any lane of `counts` is at most `limit` (all counts and limits are far below 2^63, so
 // the signed comparison serves).
 WINDOW_SCAN_AVX2_INLINE bool anyWithinAvx2(const __m256i* counts, __m256i limit) {
@@ -425,7 +448,7 @@ WINDOW_SCAN_AVX2 void finishWindowsAvx2(const Pass& pass, const std::uint8_t* pr
       counts[b] = _mm256_cvtepu8_epi64(_mm_loadu_si32(prefix + q + 4 * b));
     }
     if (!anyWithinAvx2(counts, limitLanes)) continue;
-    const std::size_t check = firstCheck(pass, lowestOf(prefix + q, 4 * kBlocks), limit);
+    const std::size_t check = firstCheck(pass, lowestOf16(prefix + q), limit);
     addWordsAvx2<Planes>(pass, q, 0, pass.prefixFrom, counts);
     std::size_t k = pass.prefixTo;
     bool within = k < check || anyWithinAvx2(counts, limitLanes);
@@ -479,46 +502,105 @@ WINDOW_SCAN_AVX512 BitPlanes makePlanesAvx512(std::string_view text, const Alpha
   return planes;
 }
 
-// Adds the mismatches of words [from, to) of the kBlocks * 8 windows from q to `counts`.
-template <std::size_t Planes>
+// Adds the mismatches of words [from, to) of the kBlocks * 8 windows from q to `counts`; without
+// `Masked`, the words must lie wholly inside the windows.
+template <std::size_t Planes, bool Masked>
 WINDOW_SCAN_AVX512_INLINE void addWordsAvx512(const Pass& pass, std::size_t q, std::size_t from,
                                               std::size_t to, __m512i* counts) {
   const Word* mask = pass.sequence + Planes * pass.words;
   for (std::size_t k = from; k < to; ++k) {
     __m512i sequence[Planes];
+    WINDOW_SCAN_UNROLL
     for (std::size_t p = 0; p < Planes; ++p) {
       sequence[p] = _mm512_set1_epi64(static_cast<long long>(pass.sequence[p * pass.words + k]));
     }
     const __m512i window = _mm512_set1_epi64(static_cast<long long>(mask[k]));
+    WINDOW_SCAN_UNROLL
     for (std::size_t b = 0; b < kBlocks; ++b) {
       const Word* genome = pass.genome + q + 8 * b + k;
       __m512i differ = _mm512_setzero_si512();
+      WINDOW_SCAN_UNROLL
       for (std::size_t p = 0; p < Planes; ++p) {
         const __m512i word = _mm512_loadu_si512(genome + p * pass.genomeWords);
         differ = _mm512_or_si512(differ, _mm512_xor_si512(word, sequence[p]));
       }
-      differ = _mm512_and_si512(differ, window);
+      if (Masked) differ = _mm512_and_si512(differ, window);
       counts[b] = _mm512_add_epi64(counts[b], _mm512_popcnt_epi64(differ));
     }
   }
 }
 
+// The same for any words: only the first word (at an offset above 0) and the last can be partial.
 template <std::size_t Planes>
-WINDOW_SCAN_AVX512 std::size_t scorePrefixesAvx512(const Pass& pass, std::uint8_t* prefix) {
+WINDOW_SCAN_AVX512_INLINE void addRestAvx512(const Pass& pass, std::size_t q, std::size_t from,
+                                             std::size_t to, __m512i* counts) {
+  if (from == 0 && to > 0) {
+    addWordsAvx512<Planes, true>(pass, q, 0, 1, counts);
+    from = 1;
+  }
+  const std::size_t last = pass.words - 1;
+  if (from <= last && to > last) {
+    addWordsAvx512<Planes, false>(pass, q, from, last, counts);
+    addWordsAvx512<Planes, true>(pass, q, last, to, counts);
+  } else {
+    addWordsAvx512<Planes, false>(pass, q, from, to, counts);
+  }
+}
+
+// The first round on a fixed number of words, whose broadcast sequence words stay in registers
+// for the whole pass.
+template <std::size_t Planes, std::size_t Words, bool Masked>
+WINDOW_SCAN_AVX512_INLINE std::size_t scorePrefixesAvx512(const Pass& pass, std::uint8_t* prefix) {
+  __m512i sequence[Words][Planes + 1];
+  for (std::size_t k = 0; k < Words; ++k) {
+    for (std::size_t p = 0; p <= Planes; ++p) {
+      const Word word = pass.sequence[p * pass.words + pass.prefixFrom + k];
+      sequence[k][p] = _mm512_set1_epi64(static_cast<long long>(word));
+    }
+  }
+  const Word* genome = pass.genome + pass.prefixFrom;
+  const std::size_t genomeWords = pass.genomeWords;
+  const std::size_t windows = pass.windows;
   __m512i lowest = _mm512_set1_epi64(static_cast<long long>(kNoCount));
   std::size_t q = 0;
-  for (; q + 8 * kBlocks <= pass.windows; q += 8 * kBlocks) {
-    __m512i counts[kBlocks];
-    for (std::size_t b = 0; b < kBlocks; ++b) counts[b] = _mm512_setzero_si512();
-    addWordsAvx512<Planes>(pass, q, pass.prefixFrom, pass.prefixTo, counts);
+  for (; q + 8 * kBlocks <= windows; q += 8 * kBlocks) {
+    WINDOW_SCAN_UNROLL
     for (std::size_t b = 0; b < kBlocks; ++b) {
-      _mm_storeu_si64(prefix + q + 8 * b, _mm512_maskz_cvtepi64_epi8(0xFF, counts[b]));
-      lowest = _mm512_maskz_min_epu64(0xFF, lowest, counts[b]);
+      __m512i count = _mm512_setzero_si512();
+      WINDOW_SCAN_UNROLL
+      for (std::size_t k = 0; k < Words; ++k) {
+        __m512i differ = _mm512_setzero_si512();
+        WINDOW_SCAN_UNROLL
+        for (std::size_t p = 0; p < Planes; ++p) {
+          const __m512i word = _mm512_loadu_si512(genome + p * genomeWords + q + 8 * b + k);
+          differ = _mm512_or_si512(differ, _mm512_xor_si512(word, sequence[k][p]));
+        }
+        if (Masked) differ = _mm512_and_si512(differ, sequence[k][Planes]);
+        count = _mm512_add_epi64(count, _mm512_popcnt_epi64(differ));
+      }
+      _mm_storeu_si64(prefix + q + 8 * b, _mm512_maskz_cvtepi64_epi8(0xFF, count));
+      lowest = _mm512_maskz_min_epu64(0xFF, lowest, count);
     }
   }
   alignas(64) Word lanes[8];
   _mm512_store_si512(lanes, lowest);
   return scorePrefixesFrom<Planes>(pass, q, prefix, *std::min_element(lanes, lanes + 8));
+}
+
+template <std::size_t Planes>
+WINDOW_SCAN_AVX512 std::size_t scorePrefixesAvx512(const Pass& pass, std::uint8_t* prefix) {
+  // Three words short of the window's end are whole; a shorter window is scored in full.
+  switch (pass.prefixTo - pass.prefixFrom) {
+    case 1:
+      return scorePrefixesAvx512<Planes, 1, true>(pass, prefix);
+    case 2:
+      return scorePrefixesAvx512<Planes, 2, true>(pass, prefix);
+    case 3:
+      if (pass.prefixTo < pass.words) return scorePrefixesAvx512<Planes, 3, false>(pass, prefix);
+      return scorePrefixesAvx512<Planes, 3, true>(pass, prefix);
+    default:
+      return scorePrefixesAvx512<Planes, 4, true>(pass, prefix);
+  }
 }
 
 WINDOW_SCAN_AVX512_INLINE bool anyWithinAvx512(const __m512i* counts, __m512i limit) {
@@ -535,19 +617,24 @@ WINDOW_SCAN_AVX512 void finishWindowsAvx512(const Pass& pass, const std::uint8_t
   std::size_t q = 0;
   for (; q + 8 * kBlocks <= pass.windows && !hits.done; q += 8 * kBlocks) {
     const std::size_t limit = hits.limit;
+    // Most rounds end here, on one comparison of their 32 kept counts.
+    constexpr __mmask64 kRound = (__mmask64{1} << (8 * kBlocks)) - 1;
+    const __m512i kept = _mm512_maskz_loadu_epi8(kRound, prefix + q);
+    const __m512i limitBytes =
+        _mm512_set1_epi8(static_cast<char>(std::min<std::size_t>(limit, 255)));
+    if (_mm512_mask_cmple_epu8_mask(kRound, kept, limitBytes) == 0) continue;
     const __m512i limitLanes = _mm512_set1_epi64(static_cast<long long>(limit));
     __m512i counts[kBlocks];
     for (std::size_t b = 0; b < kBlocks; ++b) {
       counts[b] = _mm512_maskz_cvtepu8_epi64(0xFF, _mm_loadu_si64(prefix + q + 8 * b));
     }
-    if (!anyWithinAvx512(counts, limitLanes)) continue;
-    const std::size_t check = firstCheck(pass, lowestOf(prefix + q, 8 * kBlocks), limit);
-    addWordsAvx512<Planes>(pass, q, 0, pass.prefixFrom, counts);
+    const std::size_t check = firstCheck(pass, lowestOf32(prefix + q), limit);
+    addRestAvx512<Planes>(pass, q, 0, pass.prefixFrom, counts);
     std::size_t k = pass.prefixTo;
     bool within = k < check || anyWithinAvx512(counts, limitLanes);
     while (k < pass.words && within) {
       const std::size_t to = std::min(pass.words, k < check ? check : k + kStep);
-      addWordsAvx512<Planes>(pass, q, k, to, counts);
+      addRestAvx512<Planes>(pass, q, k, to, counts);
       k = to;
       if (k >= check) within = anyWithinAvx512(counts, limitLanes);
     }
@@ -703,33 +790,36 @@ void scan(ScanPath path, std::string_view genome, std::string_view sequence, Col
     pass.sequence = to;
   }
 
-  std::vector<std::uint8_t> prefix(prefixAt[offsets]);
+  // Every byte is written by the first round.
+  const std::unique_ptr<std::uint8_t[]> prefix(new std::uint8_t[prefixAt[offsets]]);
+  std::vector<std::size_t> lowestAt(offsets);
   std::size_t lowest = kNoCount;
   for (std::size_t offset = 0; offset < offsets; ++offset) {
-    lowest =
-        std::min(lowest, kernels.scorePrefixes(passes[offset], prefix.data() + prefixAt[offset]));
+    lowestAt[offset] = kernels.scorePrefixes(passes[offset], prefix.get() + prefixAt[offset]);
+    lowest = std::min(lowest, lowestAt[offset]);
   }
 
   if (hits.goal != Goal::kWithin) {
     std::size_t best = length;
-    std::size_t offset = 0;
-    const std::uint8_t* begin = prefix.data();
-    const std::uint8_t* end = begin + prefix.size();
-    const std::uint8_t* at = begin;
-    for (std::size_t scored = 0; scored < kCandidates && at < end; ++scored, ++at) {
-      at = static_cast<const std::uint8_t*>(
-          std::memchr(at, static_cast<int>(lowest), static_cast<std::size_t>(end - at)));
-      if (at == nullptr) break;
-      const std::size_t index = static_cast<std::size_t>(at - begin);
-      while (prefixAt[offset + 1] <= index) ++offset;
-      best = std::min(best, windowMismatches(passes[offset], planes, index - prefixAt[offset]));
+    std::size_t scored = 0;
+    for (std::size_t offset = 0; offset < offsets && scored < kCandidates; ++offset) {
+      if (lowestAt[offset] != lowest) continue;
+      const std::uint8_t* begin = prefix.get() + prefixAt[offset];
+      const std::uint8_t* end = prefix.get() + prefixAt[offset + 1];
+      for (const std::uint8_t* at = begin; at < end && scored < kCandidates; ++at, ++scored) {
+        at = static_cast<const std::uint8_t*>(
+            std::memchr(at, static_cast<int>(lowest), static_cast<std::size_t>(end - at)));
+        if (at == nullptr) break;
+        const std::size_t q = static_cast<std::size_t>(at - begin);
+        best = std::min(best, windowMismatches(passes[offset], planes, q));
+      }
     }
     hits.bound(best);
   }
 
   for (std::size_t offset = 0; offset < offsets && !hits.done; ++offset) {
     hits.startOffset();
-    kernels.finishWindows(passes[offset], prefix.data() + prefixAt[offset], hits);
+    kernels.finishWindows(passes[offset], prefix.get() + prefixAt[offset], hits);
   }
 }
 
