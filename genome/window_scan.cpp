@@ -283,17 +283,62 @@ WINDOW_SCAN_INLINE std::size_t scorePrefixesFrom(const Pass& pass, std::size_t q
   return lowest;
 }
 
+// 2^16 / n for the kept counts n, to divide by them without a division instruction.
+constexpr std::array<std::size_t, kNoCount> kReciprocals = [] {
+  std::array<std::size_t, kNoCount> table{};
+  for (std::size_t n = 1; n < table.size(); ++n) table[n] = (std::size_t{1} << 16) / n;
+  return table;
+}();
+
+// After the first check, windows are checked against the limit every kStep words.
+constexpr std::size_t kStep = 2;
+
+// A mispredicted branch costs about as much as scoring this many words of one window (scalar
+// kernels) or of one round (vector kernels).
+constexpr std::size_t kScalarMargin = 6;
+constexpr std::size_t kVectorMargin = 2;
+
+// The word after which windows whose kept counts are about `lowest` are first checked against
+// `limit`, the rest being scored from word 0 to prefixFrom, then from prefixTo on; pass.words when
+// they are not checked at all. No window can pass the limit sooner than 64 mismatches a word
+// allow; at the rate of its first words, it passes it about `expected` words on. When that is
+// within `margin` words of the end, a check would cost more (in a mispredicted branch) than it
+// saves. Checks never change a result, only how soon a window is dropped.
+WINDOW_SCAN_INLINE std::size_t firstCheck(const Pass& pass, std::size_t lowest, std::size_t limit,
+                                          std::size_t margin) {
+  const std::size_t gap = limit + 1 > lowest ? limit + 1 - lowest : 0;
+  const std::size_t soonest = (gap + kWordBits - 1) / kWordBits;
+  const std::size_t expected =
+      lowest == 0 ? pass.words
+                  : (gap * (pass.prefixTo - pass.prefixFrom) * kReciprocals[lowest]) >> 16;
+  const std::size_t check = pass.prefixTo + std::max(soonest, expected) - pass.prefixFrom;
+  return check + margin >= pass.words ? pass.words : check;
+}
+
 template <std::size_t Planes>
 WINDOW_SCAN_INLINE void finishWindowsFrom(const Pass& pass, std::size_t q,
                                           const std::uint8_t* prefix, Collector& hits) {
+  // One first check for the pass, from the mean of up to 64 kept counts: a check that differs
+  // from window to window would itself be a mispredicted branch.
+  std::size_t sampled = 0;
+  std::size_t sum = 0;
+  for (; q + sampled < pass.windows && sampled < 64; ++sampled) sum += prefix[q + sampled];
+  if (sampled == 0) return;
+  const std::size_t check =
+      std::min(pass.words, firstCheck(pass, sum / sampled, hits.limit, kScalarMargin));
   for (; q < pass.windows && !hits.done; ++q) {
     const std::size_t limit = hits.limit;
     std::size_t mismatches = prefix[q];
+    if (mismatches > limit) continue;
+
     for (std::size_t k = 0; k < pass.prefixFrom; ++k) {
       mismatches += wordMismatches<Planes>(pass, q, k);
     }
-    for (std::size_t k = pass.prefixTo; k < pass.words && mismatches <= limit; ++k) {
-      mismatches += wordMismatches<Planes>(pass, q, k);
+    std::size_t k = pass.prefixTo;
+    for (; k < check; ++k) mismatches += wordMismatches<Planes>(pass, q, k);
+    while (k < pass.words && mismatches <= limit) {
+      const std::size_t to = std::min(pass.words, k + kStep);
+      for (; k < to; ++k) mismatches += wordMismatches<Planes>(pass, q, k);
     }
     if (mismatches <= limit) hits.add(pass.start(q), mismatches);
   }
@@ -307,13 +352,6 @@ std::size_t scorePrefixesPlain(const Pass& pass, std::uint8_t* prefix) {
 template <std::size_t Planes>
 void finishWindowsPlain(const Pass& pass, const std::uint8_t* prefix, Collector& hits) {
   finishWindowsFrom<Planes>(pass, 0, prefix, hits);
-}
-
-// The word after which a round whose lowest kept count is `lowest` can first be past `limit`,
-// the rest being scored from word 0 to prefixFrom, then from prefixTo on: each word adds at most
-// 64 mismatches, and the lowest is at most the limit.
-WINDOW_SCAN_INLINE std::size_t firstCheck(const Pass& pass, std::size_t lowest, std::size_t limit) {
-  return pass.prefixTo + (limit + 1 - lowest + kWordBits - 1) / kWordBits - pass.prefixFrom;
 }
 
 #ifdef WINDOW_SCAN_X86
@@ -336,7 +374,6 @@ __attribute__((target("popcnt"))) void finishWindowsPopcount(const Pass& pass,
 // word serves the whole round. After the first words, a round checks every kStep words whether
 // any of its windows is still within the limit.
 constexpr std::size_t kBlocks = 4;
-constexpr std::size_t kStep = 2;
 
 #define WINDOW_SCAN_AVX2 __attribute__((target("avx2,popcnt")))
 #define WINDOW_SCAN_AVX2_INLINE inline __attribute__((always_inline, target("avx2,popcnt")))
@@ -448,7 +485,7 @@ WINDOW_SCAN_AVX2 void finishWindowsAvx2(const Pass& pass, const std::uint8_t* pr
       counts[b] = _mm256_cvtepu8_epi64(_mm_loadu_si32(prefix + q + 4 * b));
     }
     if (!anyWithinAvx2(counts, limitLanes)) continue;
-    const std::size_t check = firstCheck(pass, lowestOf16(prefix + q), limit);
+    const std::size_t check = firstCheck(pass, lowestOf16(prefix + q), limit, kVectorMargin);
     addWordsAvx2<Planes>(pass, q, 0, pass.prefixFrom, counts);
     std::size_t k = pass.prefixTo;
     bool within = k < check || anyWithinAvx2(counts, limitLanes);
@@ -628,7 +665,7 @@ WINDOW_SCAN_AVX512 void finishWindowsAvx512(const Pass& pass, const std::uint8_t
     for (std::size_t b = 0; b < kBlocks; ++b) {
       counts[b] = _mm512_maskz_cvtepu8_epi64(0xFF, _mm_loadu_si64(prefix + q + 8 * b));
     }
-    const std::size_t check = firstCheck(pass, lowestOf32(prefix + q), limit);
+    const std::size_t check = firstCheck(pass, lowestOf32(prefix + q), limit, kVectorMargin);
     addRestAvx512<Planes>(pass, q, 0, pass.prefixFrom, counts);
     std::size_t k = pass.prefixTo;
     bool within = k < check || anyWithinAvx512(counts, limitLanes);
