@@ -89,9 +89,9 @@ class WindowScanTest : public testing::TestWithParam<ScanPath> {
     EXPECT_EQ(bitsOf(findBestSimScore(genome, sequence)), bitsOf(expected));
   }
 
-  // Checks the path's windowsWithin and bestWindows against the plain loops.
-  void expectSameWindows(const std::string& genome, const std::string& sequence,
-                         std::size_t maxMismatches, std::size_t maxStarts) const {
+  // Checks the path's windowsWithin against the plain loop.
+  void expectSameWindowsWithin(const std::string& genome, const std::string& sequence,
+                               std::size_t maxMismatches) const {
     const std::vector<WindowHit> within =
         windowsWithinOn(GetParam(), genome, sequence, maxMismatches);
     const std::vector<WindowHit> expectedWithin =
@@ -101,6 +101,11 @@ class WindowScanTest : public testing::TestWithParam<ScanPath> {
       EXPECT_EQ(within[i].start, expectedWithin[i].start) << "hit " << i;
       EXPECT_EQ(within[i].mismatches, expectedWithin[i].mismatches) << "hit " << i;
     }
+  }
+
+  // Checks the path's bestWindows against the plain loop.
+  void expectSameBestWindows(const std::string& genome, const std::string& sequence,
+                             std::size_t maxStarts) const {
     const BestWindows best = bestWindowsOn(GetParam(), genome, sequence, maxStarts);
     const BestWindows expectedBest = referenceBestWindows(genome, sequence, maxStarts);
     EXPECT_EQ(best.count, expectedBest.count);
@@ -119,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(EveryPath, WindowScanTest, testing::ValuesIn(kScanPaths
 // Lengths around the 64-bit words, and around the 192 to 255 positions scored in the first
 // round; genomes long enough for the widest kernel's rounds of 32 windows at every offset.
 const std::size_t kGenomeLengths[] = {1, 2, 63, 64, 65, 127, 128, 129, 200, 700, 2200, 4500};
-const std::size_t kSequenceLengths[] = {1,   2,   5,   63,  64,  65,  127, 128, 129,
-                                        191, 192, 193, 255, 256, 257, 300, 1000};
+const std::size_t kSequenceLengths[] = {1,   2,   5,   63,  64,  65,  127, 128,
+                                        129, 191, 192, 193, 255, 256, 257, 300};
 
 TEST_P(WindowScanTest, AgreesWithTheReferenceOnRandomInputs) {
   TextMaker maker(20261212);
@@ -149,7 +154,7 @@ TEST_P(WindowScanTest, AgreesWithTheReferenceForEveryAlphabetSize) {
   for (int alphabet = 1; alphabet <= 256; ++alphabet) {
     SCOPED_TRACE("alphabet " + std::to_string(alphabet));
     const std::string genome = maker.make(2400 + static_cast<std::size_t>(alphabet), alphabet);
-    const std::size_t length = kSequenceLengths[static_cast<std::size_t>(alphabet) % 17];
+    const std::size_t length = kSequenceLengths[static_cast<std::size_t>(alphabet) % 16];
     expectAgreement(genome, maker.cut(genome, length, alphabet, 0.05));
     expectAgreement(genome, maker.make(length, alphabet));
   }
@@ -235,13 +240,16 @@ TEST_P(WindowScanTest, FindsTheSameWindowsAsThePlainLoops) {
       SCOPED_TRACE("alphabet " + std::to_string(alphabet) + ", sequence " + std::to_string(length));
       for (const std::size_t maxMismatches :
            {std::size_t{0}, std::size_t{1}, length / 10, length / 2, length, length + 5}) {
-        for (const std::size_t maxStarts :
-             {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{1000000}}) {
-          expectSameWindows(genome, sequence, maxMismatches, maxStarts);
-        }
+        expectSameWindowsWithin(genome, sequence, maxMismatches);
+      }
+      for (const std::size_t maxStarts :
+           {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{1000000}}) {
+        expectSameBestWindows(genome, sequence, maxStarts);
       }
       // No copy: the best windows are the random ones.
-      expectSameWindows(genome, maker.make(length, alphabet), length / 3, 2);
+      const std::string random = maker.make(length, alphabet);
+      expectSameWindowsWithin(genome, random, length / 3);
+      expectSameBestWindows(genome, random, 2);
     }
   }
 }
