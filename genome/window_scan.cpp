@@ -24,26 +24,33 @@
 // K for windowsWithin, the fewest seen so far for bestWindows (ties matter), one less than that
 // for the best count (and the scan stops at a window without mismatches). A window is dropped as
 // soon as its running count passes the limit, which for a similar sequence happens after a few
-// words. So that a good limit is known from the start, the scan runs in two rounds:
+// words; a dropped window can no longer matter, so results stay exact. So that a good limit is
+// known from the start, the scan runs in two rounds:
 //
-//   1. Every window is scored on its first words (three at offset 0, four at the others: 192 to
-//      255 positions, so the count fits a byte), and those counts are kept.
-//   2. The windows with the lowest such count are scored in full; the best of them sets the
-//      limit. Every window then resumes from its kept count, skipped outright when that already
-//      passes the limit.
+//   1. Every window is scored on three whole words (192 positions: words 0-2 at offset 0, 1-3 at
+//      the others, whose word 0 is partial), or in full when it is shorter (at most 255
+//      positions), and that count is kept in a byte.
+//   2. The windows with the lowest kept count (up to 16) are scored in full; the best of them
+//      sets the limit. Every window then resumes from its kept count, skipped outright when that
+//      already passes the limit, and is checked against the limit every two words from the
+//      point where it could, at the rate of its first words, have passed it. Where that point is
+//      near the window's end, as for a sequence with no similar window, it is not checked at all:
+//      a mispredicted branch would cost more than the words it saves.
 //
-// For a sequence with no similar window, nothing is dropped and the work is the same as one
-// round over whole windows, plus a byte kept per window. Everything is counted in integers;
+// For a sequence with no similar window, the work is thus that of one round over whole windows,
+// plus a byte kept per window. For a 1,000-byte DNA sequence with 10% of its bytes changed, most
+// windows end at the first round, three words in. Everything is counted in integers;
 // findBestSimScore divides once.
 //
-// The kernels, one pair (first words; the rest with pruning) per path, all with the same
-// contract: a plain one on 64-bit words that builds anywhere; on x86-64 the same code compiled
-// for the popcount instruction (the baseline x86-64 lacks it); an AVX2 one that scores four
-// windows (four consecutive q) per vector, counting bits through a nibble table; and, on
-// processors with AVX-512 and its 64-bit popcount, one that scores eight per vector. The vector
-// kernels score 16 or 32 windows per round and drop the round once all of them pass the limit.
-// The widest path is chosen at run time, so one binary runs on any x86-64 processor;
-// window_scan_paths.hpp lets tests and the benchmark pick any of them.
+// The paths, each a pair of kernels (first round; the rest with pruning) with one contract, set
+// out above scorePrefixesFrom: a plain one on 64-bit words that builds anywhere; on x86-64 the
+// same code compiled for the popcount instruction (the baseline x86-64 lacks it); an AVX2 one
+// that scores four windows (four consecutive q) per vector, counting bits through a nibble table;
+// and, on processors with AVX-512 (with its byte instructions, byte permutes and 64-bit
+// popcount), one that scores eight per vector and also builds the bit planes 64 bytes at a time.
+// The vector kernels score 16 or 32 windows per round and drop the round once all of them pass
+// the limit. The widest path is chosen at run time (the dispatch section below), so one binary
+// runs on any x86-64 processor; window_scan_paths.hpp lets tests and the benchmark pick any.
 
 #include "window_scan.hpp"
 
@@ -254,20 +261,22 @@ WINDOW_SCAN_INLINE std::size_t wordMismatches(const Pass& pass, std::size_t q, s
   return popcount(differ & pass.sequence[Planes * pass.words + k]);
 }
 
-// Every kernel comes in two parts with one contract:
+// More than any kept count.
+constexpr std::size_t kNoCount = 256;
+
+// Every path's kernels, scorePrefixes<Path> and finishWindows<Path> (Plain, Popcount, Avx2,
+// Avx512), share one contract:
 //
-//   scorePrefixes<path>(pass, prefix) writes into prefix[q] the mismatches of window q of `pass`
+//   scorePrefixes<Path>(pass, prefix) writes into prefix[q] the mismatches of window q of `pass`
 //   on its words [pass.prefixFrom, pass.prefixTo), for every q below pass.windows, and returns
 //   the lowest of them.
 //
-//   finishWindows<path>(pass, prefix, hits) hands `hits` every window q of `pass` whose whole
+//   finishWindows<Path>(pass, prefix, hits) hands `hits` every window q of `pass` whose whole
 //   count (prefix[q] plus the rest of its words) is at most hits.limit at the time, in order of
 //   q, and returns once hits.done is set.
 //
 // The plain kernels score one window at a time; the others reuse these for the windows left over
 // after their last full round.
-// More than any kept count.
-constexpr std::size_t kNoCount = 256;
 
 template <std::size_t Planes>
 WINDOW_SCAN_INLINE std::size_t scorePrefixesFrom(const Pass& pass, std::size_t q,
@@ -688,6 +697,42 @@ WINDOW_SCAN_AVX512 void finishWindowsAvx512(const Pass& pass, const std::uint8_t
 
 // Dispatch: which paths the processor has, and the kernels of a path for a plane count.
 
+}  // namespace
+
+const char* scanPathName(ScanPath path) {
+  switch (path) {
+    case ScanPath::kPopcount:
+      return "popcount";
+    case ScanPath::kAvx2:
+      return "avx2";
+    case ScanPath::kAvx512:
+      return "avx512";
+    default:
+      return "plain";
+  }
+}
+
+bool scanPathAvailable(ScanPath path) {
+#ifdef WINDOW_SCAN_X86
+  switch (path) {
+    case ScanPath::kPopcount:
+      return __builtin_cpu_supports("popcnt");
+    case ScanPath::kAvx2:
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    case ScanPath::kAvx512:
+      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+             __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vpopcntdq") &&
+             __builtin_cpu_supports("popcnt");
+    default:
+      return true;
+  }
+#else
+  return path == ScanPath::kPlain;
+#endif
+}
+
+namespace {
+
 using PlaneMaker = BitPlanes (*)(std::string_view, const Alphabet&);
 
 PlaneMaker planeMakerFor(ScanPath path) {
@@ -865,38 +910,6 @@ bool fitsIn(std::string_view genome, std::string_view sequence) {
 }
 
 }  // namespace
-
-const char* scanPathName(ScanPath path) {
-  switch (path) {
-    case ScanPath::kPopcount:
-      return "popcount";
-    case ScanPath::kAvx2:
-      return "avx2";
-    case ScanPath::kAvx512:
-      return "avx512";
-    default:
-      return "plain";
-  }
-}
-
-bool scanPathAvailable(ScanPath path) {
-#ifdef WINDOW_SCAN_X86
-  switch (path) {
-    case ScanPath::kPopcount:
-      return __builtin_cpu_supports("popcnt");
-    case ScanPath::kAvx2:
-      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-    case ScanPath::kAvx512:
-      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-             __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vpopcntdq") &&
-             __builtin_cpu_supports("popcnt");
-    default:
-      return true;
-  }
-#else
-  return path == ScanPath::kPlain;
-#endif
-}
 
 std::size_t maxWindowMatchesOn(ScanPath path, std::string_view genome, std::string_view sequence) {
   if (!fitsIn(genome, sequence)) return 0;
