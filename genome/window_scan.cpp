@@ -59,7 +59,6 @@
 #include <bitset>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 
 #include <utility>
 #include <vector>
@@ -814,6 +813,15 @@ std::size_t windowMismatches(const Pass& pass, std::size_t planes, std::size_t q
   return mismatches;
 }
 
+// Room for `count` kept counts of the first round. The buffer stays with the thread between
+// scans: freeing megabytes after every scan lets the allocator hand them back to the system, and
+// the next scan would pay a page fault per 4 KiB again.
+std::uint8_t* keptCounts(std::size_t count) {
+  thread_local std::vector<std::uint8_t> buffer;
+  if (buffer.size() < count) buffer.resize(count);
+  return buffer.data();
+}
+
 // The windows scored in full to set the first limit: those with the lowest prefix count.
 constexpr std::size_t kCandidates = 16;
 
@@ -872,12 +880,11 @@ void scan(ScanPath path, std::string_view genome, std::string_view sequence, Col
     pass.sequence = to;
   }
 
-  // Every byte is written by the first round.
-  const std::unique_ptr<std::uint8_t[]> prefix(new std::uint8_t[prefixAt[offsets]]);
+  std::uint8_t* const prefix = keptCounts(prefixAt[offsets]);
   std::vector<std::size_t> lowestAt(offsets);
   std::size_t lowest = kNoCount;
   for (std::size_t offset = 0; offset < offsets; ++offset) {
-    lowestAt[offset] = kernels.scorePrefixes(passes[offset], prefix.get() + prefixAt[offset]);
+    lowestAt[offset] = kernels.scorePrefixes(passes[offset], prefix + prefixAt[offset]);
     lowest = std::min(lowest, lowestAt[offset]);
   }
 
@@ -886,8 +893,8 @@ void scan(ScanPath path, std::string_view genome, std::string_view sequence, Col
     std::size_t scored = 0;
     for (std::size_t offset = 0; offset < offsets && scored < kCandidates; ++offset) {
       if (lowestAt[offset] != lowest) continue;
-      const std::uint8_t* begin = prefix.get() + prefixAt[offset];
-      const std::uint8_t* end = prefix.get() + prefixAt[offset + 1];
+      const std::uint8_t* begin = prefix + prefixAt[offset];
+      const std::uint8_t* end = prefix + prefixAt[offset + 1];
       for (const std::uint8_t* at = begin; at < end && scored < kCandidates; ++at, ++scored) {
         at = static_cast<const std::uint8_t*>(
             std::memchr(at, static_cast<int>(lowest), static_cast<std::size_t>(end - at)));
@@ -901,7 +908,7 @@ void scan(ScanPath path, std::string_view genome, std::string_view sequence, Col
 
   for (std::size_t offset = 0; offset < offsets && !hits.done; ++offset) {
     hits.startOffset();
-    kernels.finishWindows(passes[offset], prefix.get() + prefixAt[offset], hits);
+    kernels.finishWindows(passes[offset], prefix + prefixAt[offset], hits);
   }
 }
 
