@@ -1,7 +1,9 @@
 // Times findBestSimScore against its plain reference form on the same inputs: random genomes of 1
 // and 4.6 million bytes and sequences of 20, 1,000 and 10,000 bytes (random, or cut from the
-// genome with 10% of the bytes changed, or cut unchanged). After the usual table it prints how
-// many times faster than the reference each form ran.
+// genome with 10% of the bytes changed, or cut unchanged); the window scan also on each of its
+// paths the processor has, and windowsWithin as genome-locate calls it (a 1 kbp pattern and its
+// reverse complement, up to 100 mismatches). After the usual table it prints how many times faster
+// than the reference each form ran.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include "similarity.hpp"
 #include "similarity_reference.hpp"
 #include "window_scan.hpp"
+#include "window_scan_paths.hpp"
 
 namespace {
 
@@ -133,13 +136,55 @@ void addSimilarityCases() {
         }
         addBenchmark(caseName, "fast", false,
                      [inputs] { return findBestSimScore(*inputs().first, *inputs().second); });
-        addBenchmark(caseName, "portable", false, [inputs] {
-          const std::string& sequenceText = *inputs().second;
-          return static_cast<double>(maxWindowMatchesPortable(*inputs().first, sequenceText)) /
-                 static_cast<double>(sequenceText.size());
-        });
+        for (const ScanPath path : kScanPaths) {
+          if (!scanPathAvailable(path)) continue;
+          addBenchmark(caseName, scanPathName(path), false, [inputs, path] {
+            const std::string& sequenceText = *inputs().second;
+            return static_cast<double>(maxWindowMatchesOn(path, *inputs().first, sequenceText)) /
+                   static_cast<double>(sequenceText.size());
+          });
+        }
       }
     }
+  }
+}
+
+std::string reverseComplement(const std::string& sequence) {
+  std::string complement(sequence.rbegin(), sequence.rend());
+  for (char& byte : complement) {
+    byte = byte == 'A' ? 'T' : byte == 'T' ? 'A' : byte == 'C' ? 'G' : 'C';
+  }
+  return complement;
+}
+
+// windowsWithin on both strands of a 1 kbp pattern cut from a 4.6 Mbp genome, 10% mutated.
+void addWindowsWithinCase() {
+  const std::string caseName = "windowsWithin/4.6M-acgt/1k-mutated-both-strands/K100";
+  constexpr std::size_t kMaxMismatches = 100;
+  const auto inputs = [] {
+    const std::string& genome =
+        cachedText("4.6M-acgt", [] { return randomText(4600000, dnaLetters()); });
+    const std::string& pattern = cachedText(
+        "4.6M-acgt/1k-mutated", [&] { return cutFrom(genome, 1000, dnaLetters(), 0.1); });
+    return std::make_pair(&genome, &pattern);
+  };
+  addBenchmark(caseName, "specified", true, [inputs] {
+    const auto [genome, pattern] = inputs();
+    return referenceWindowsWithin(*genome, *pattern, kMaxMismatches).size() +
+           referenceWindowsWithin(*genome, reverseComplement(*pattern), kMaxMismatches).size();
+  });
+  addBenchmark(caseName, "fast", false, [inputs] {
+    const auto [genome, pattern] = inputs();
+    return windowsWithin(*genome, *pattern, kMaxMismatches).size() +
+           windowsWithin(*genome, reverseComplement(*pattern), kMaxMismatches).size();
+  });
+  for (const ScanPath path : kScanPaths) {
+    if (!scanPathAvailable(path)) continue;
+    addBenchmark(caseName, scanPathName(path), false, [inputs, path] {
+      const auto [genome, pattern] = inputs();
+      return windowsWithinOn(path, *genome, *pattern, kMaxMismatches).size() +
+             windowsWithinOn(path, *genome, reverseComplement(*pattern), kMaxMismatches).size();
+    });
   }
 }
 
@@ -186,6 +231,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   addSimilarityCases();
+  addWindowsWithinCase();
+  for (const ScanPath path : kScanPaths) {
+    if (!scanPathAvailable(path)) {
+      std::cerr << "note: this processor lacks the " << scanPathName(path) << " scan path\n";
+    }
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;

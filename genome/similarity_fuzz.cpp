@@ -1,15 +1,19 @@
 // Holds calcSimScore, findBestSimScore and the window scan against their plain reference forms on
-// small genomes and sequences: the doubles must agree bit for bit and both scan paths must give the
-// same count. Input: a mode byte, a split byte, then the bytes of genome and sequence.
+// small genomes and sequences: the doubles must agree bit for bit, and every scan path the
+// processor has must give the reference's count, windows within a bound and best windows. Input: a
+// mode byte, a split byte, then the bytes of genome and sequence.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "similarity.hpp"
 #include "similarity_reference.hpp"
 #include "window_scan.hpp"
+#include "window_scan_paths.hpp"
 
 namespace {
 
@@ -25,6 +29,36 @@ void require(bool holds) {
 
 // Small alphabets make near matches and exact hits common; 256 keeps every byte value possible.
 const std::size_t kAlphabets[] = {1, 2, 3, 4, 5, 16, 256, 256};
+
+// The paths this processor has; the others are named once on stderr.
+const std::vector<ScanPath>& availablePaths() {
+  static const std::vector<ScanPath> paths = [] {
+    std::vector<ScanPath> available;
+    for (const ScanPath path : kScanPaths) {
+      if (scanPathAvailable(path)) {
+        available.push_back(path);
+      } else {
+        std::fprintf(stderr, "note: skipping the %s scan path, which this processor lacks\n",
+                     scanPathName(path));
+      }
+    }
+    return available;
+  }();
+  return paths;
+}
+
+bool sameHits(const std::vector<WindowHit>& a, const std::vector<WindowHit>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].start != b[i].start || a[i].mismatches != b[i].mismatches) return false;
+  }
+  return true;
+}
+
+bool sameBest(const BestWindows& a, const BestWindows& b) {
+  return a.count == b.count && (a.count == 0 || a.mismatches == b.mismatches) &&
+         a.starts == b.starts;
+}
 
 char symbol(std::uint8_t byte, std::size_t alphabet) {
   static const char dna[] = "ACGT";
@@ -54,23 +88,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double expected = referenceFindBestSimScore(genome, sequence);
   require(bitsOf(findBestSimScore(genome, sequence)) == bitsOf(expected));
   const std::size_t count = maxWindowMatches(genome, sequence);
-  require(maxWindowMatchesPortable(genome, sequence) == count);
   if (!sequence.empty() && sequence.size() <= genome.size()) {
     require(bitsOf(static_cast<double>(count) / static_cast<double>(sequence.size())) ==
             bitsOf(expected));
   } else {
     require(count == 0);
   }
+  // The bound and the cap come from the split byte, so that 0, ties and the whole length occur.
+  const std::size_t maxMismatches = data[1] % (sequence.size() + 2);
+  const std::size_t maxStarts = data[1] % 5;
+  const std::vector<WindowHit> within = referenceWindowsWithin(genome, sequence, maxMismatches);
+  const BestWindows best = referenceBestWindows(genome, sequence, maxStarts);
+  for (const ScanPath path : availablePaths()) {
+    require(maxWindowMatchesOn(path, genome, sequence) == count);
+    require(sameHits(windowsWithinOn(path, genome, sequence, maxMismatches), within));
+    require(sameBest(bestWindowsOn(path, genome, sequence, maxStarts), best));
+  }
 
-  // The genome repeated past 2,048 windows reaches the full rounds of the wide kernel; there the
-  // reference would be slow, so the wide and the plain paths are held against each other, and a
-  // copy of the sequence laid into the genome must match at every position.
+  // The genome repeated past 2,048 windows reaches the full rounds of the vector kernels; there
+  // the reference would be slow, so the paths are held against the plain one, and a copy of the
+  // sequence laid into the genome must match at every position.
   if ((mode & 8) != 0 && !genome.empty() && !sequence.empty()) {
     while (genome.size() < 2048 + sequence.size()) genome += genome;
     if ((mode & 16) != 0) genome.replace(genome.size() / 3, sequence.size(), sequence);
-    const std::size_t longCount = maxWindowMatches(genome, sequence);
-    require(maxWindowMatchesPortable(genome, sequence) == longCount);
+    const std::size_t longCount = maxWindowMatchesOn(ScanPath::kPlain, genome, sequence);
     require((mode & 16) == 0 || longCount == sequence.size());
+    const std::vector<WindowHit> longWithin =
+        windowsWithinOn(ScanPath::kPlain, genome, sequence, maxMismatches);
+    const BestWindows longBest = bestWindowsOn(ScanPath::kPlain, genome, sequence, maxStarts);
+    for (const ScanPath path : availablePaths()) {
+      require(maxWindowMatchesOn(path, genome, sequence) == longCount);
+      require(sameHits(windowsWithinOn(path, genome, sequence, maxMismatches), longWithin));
+      require(sameBest(bestWindowsOn(path, genome, sequence, maxStarts), longBest));
+    }
   }
   return 0;
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "window_scan.hpp"
 
 // The scoring functions in their plain, slow form, word for word as the programs' functions are
 // defined: the oracle that tests, fuzz targets and the benchmark hold the fast versions against.
@@ -17,3 +22,9 @@ double referenceFindBestSimScore(std::string genome, std::string sequence);
 // Returns how many substrings of `text`, one copied at every start position, equal `pattern`.
 // Returns -1 when `pattern` or `text` is empty.
 int referenceCountMatches(std::string text, std::string pattern);
+
+// Return what windowsWithin and bestWindows return, by comparing every window byte for byte.
+std::vector<WindowHit> referenceWindowsWithin(std::string_view genome, std::string_view sequence,
+                                              std::size_t maxMismatches);
+BestWindows referenceBestWindows(std::string_view genome, std::string_view sequence,
+                                 std::size_t maxStarts);

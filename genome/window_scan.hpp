@@ -11,11 +11,6 @@
 // processor offers and stops at the first window that matches at every position.
 std::size_t maxWindowMatches(const std::string& genome, const std::string& sequence);
 
-// Returns the same count as `maxWindowMatches`, always on 64-bit words (with the processor's
-// popcount instruction where it has one) and never on vector instructions, so that tests and
-// benchmarks reach that path on any machine.
-std::size_t maxWindowMatchesPortable(const std::string& genome, const std::string& sequence);
-
 // One window of a scan: its start in the genome (0-based) and its mismatches against the
 // sequence, the positions at which the two bytes differ.
 struct WindowHit {
