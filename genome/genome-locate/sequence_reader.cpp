@@ -60,8 +60,11 @@ void checkStream(gzFile file, bool failed, const std::string& name) {
   const char* message = gzerror(file, &code);
   if (code == Z_ERRNO) throw InputError(name + ": read error: " + std::strerror(errno));
   if (code != Z_OK || failed) {
-    throw InputError(name + ": truncated or corrupt gzip stream (" +
-                     (message != nullptr && *message != '\0' ? message : "read failed") + ")");
+    // zlib's message begins with the path it was opened with ("genome.fa.gz: "), or "<fd:0>: ".
+    std::string reason = message != nullptr && *message != '\0' ? message : "read failed";
+    const std::size_t colon = reason.rfind(": ");
+    if (colon != std::string::npos) reason.erase(0, colon + 2);
+    throw InputError(name + ": truncated or corrupt gzip stream (" + reason + ")");
   }
 }
 
