@@ -60,7 +60,7 @@ bool parseCount(const std::string& text, std::size_t minimum, std::size_t& value
 CommandLine parseCommandLine(const std::vector<std::string>& args, std::size_t defaultThreads) {
   CommandLine result;
   LocateOptions& options = result.options;
-  options.threads = std::max<std::size_t>(defaultThreads, 1);
+  options.threads = std::clamp<std::size_t>(defaultThreads, 1, kMaxThreads);
 
   CLI::App app{kDescription, "genome-locate"};
   app.footer(kFooter);
@@ -125,20 +125,24 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, std::size_t d
     return result;
   }
 
+  // Threads beyond a few hundred only cost memory and may fail to start, so -j has a ceiling.
+  constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
   const struct {
     const char* name;
     const std::string& text;
     std::size_t minimum;
+    std::size_t maximum;
     std::size_t& value;
-  } counts[] = {{"-m/--max-mismatch", maxMismatches, 0, options.maxMismatches},
-                {"-j/--threads", threads, 1, options.threads},
-                {"--max-best", maxBest, 1, options.maxBest},
-                {"--chunk-size", chunkSize, 1, options.chunkSize}};
+  } counts[] = {{"-m/--max-mismatch", maxMismatches, 0, kAny, options.maxMismatches},
+                {"-j/--threads", threads, 1, kMaxThreads, options.threads},
+                {"--max-best", maxBest, 1, kAny, options.maxBest},
+                {"--chunk-size", chunkSize, 1, kAny, options.chunkSize}};
   for (const auto& count : counts) {
-    if (!parseCount(count.text, count.minimum, count.value)) {
+    if (!parseCount(count.text, count.minimum, count.value) || count.value > count.maximum) {
       result.status = 2;
       result.err = std::string("genome-locate: ") + count.name + ": '" + count.text +
-                   "' is not a whole number from " + std::to_string(count.minimum) + "\n";
+                   "' is not a whole number from " + std::to_string(count.minimum) +
+                   (count.maximum == kAny ? "" : " to " + std::to_string(count.maximum)) + "\n";
       return result;
     }
   }

@@ -31,6 +31,9 @@ struct CommandLine {
   std::string err;        // one line for standard error when `run` is false (a usage error)
 };
 
+// The most threads -j accepts.
+constexpr std::size_t kMaxThreads = 256;
+
 // The version --version prints.
 extern const char kLocateVersion[];
 

@@ -48,6 +48,7 @@ TEST(ParseCommandLineTest, RejectsUsageErrorsWithStatusTwoAndOneLineNamingTheOpt
       {{"-p", "A", "-m", "99999999999999999999999", "g.fa"}, "-m/--max-mismatch"},
       {{"-p", "A", "-j", "0", "g.fa"}, "-j/--threads: '0'"},
       {{"-p", "A", "-j", "1.5", "g.fa"}, "-j/--threads"},
+      {{"-p", "A", "-j", "257", "g.fa"}, "-j/--threads: '257' is not a whole number from 1 to 256"},
       {{"-p", "A", "--max-best", "0", "g.fa"}, "--max-best"},
       {{"-p", "A", "--frobnicate", "g.fa"}, "--frobnicate"},
       {{"-p", "A", "--best", "--bed", "g.fa"}, "--bed"},
