@@ -45,15 +45,16 @@
 // The paths, each a pair of kernels (first round; the rest with pruning) with one contract, set
 // out above scorePrefixesFrom: a plain one on 64-bit words that builds anywhere, which scores two
 // neighbouring windows at once (they share every sequence word, and window q + 1 lies on window
-// q's genome words shifted by one, so each word is loaded once for both) and masks only the
-// partial first and last words; on x86-64 the same code compiled for the popcount instruction
-// (the baseline x86-64 lacks it); an AVX2 one that scores four windows (four consecutive q) per
-// vector, counting bits through a nibble table; and, on processors with AVX-512 (with its byte
-// instructions, byte permutes and 64-bit popcount), one that scores eight per vector and also
-// builds the bit planes 64 bytes at a time.
-// The vector kernels score 16 or 32 windows per round and drop the round once all of them pass
-// the limit. The widest path is chosen at run time (the dispatch section below), so one binary
-// runs on any x86-64 processor; window_scan_paths.hpp lets tests and the benchmark pick any.
+// q's genome words shifted by one, so each word is loaded once for both), masks only the partial
+// first and last words, and passes over eight kept counts at once while none is within a limit
+// below 128; on x86-64 the same code compiled for the popcount instruction (the baseline x86-64
+// lacks it); an AVX2 one that scores four windows (four consecutive q) per vector, counting bits
+// through a nibble table; and, on processors with AVX-512 (with its byte instructions, byte
+// permutes and 64-bit popcount), one that scores eight per vector and also builds the bit planes
+// 64 bytes at a time. The vector kernels score 16 or 32 windows per round and drop the round once
+// all of them pass the limit. The widest path is chosen at run time (the dispatch section below),
+// so one binary runs on any x86-64 processor; window_scan_paths.hpp lets tests and the benchmark
+// pick any.
 
 #include "window_scan.hpp"
 
@@ -395,6 +396,16 @@ WINDOW_SCAN_INLINE std::size_t firstCheck(const Pass& pass, std::size_t lowest, 
   return check + margin >= pass.words ? pass.words : check;
 }
 
+// Whether any of the eight kept counts from `prefix` is below `bound` (1 to 128). Where no byte is
+// below it, no subtraction borrows, and a byte whose difference has its top bit set had it set
+// already; the lowest byte below it ends with its top bit set, which it had not.
+WINDOW_SCAN_INLINE bool anyBelow(const std::uint8_t* prefix, std::size_t bound) {
+  constexpr Word kOnes = 0x0101010101010101U;
+  Word counts = 0;
+  std::memcpy(&counts, prefix, sizeof counts);
+  return ((counts - kOnes * bound) & ~counts & (kOnes << 7)) != 0;
+}
+
 template <std::size_t Planes>
 WINDOW_SCAN_INLINE void finishWindowsFrom(const Pass& given, std::size_t q,
                                           const std::uint8_t* prefix, Collector& hits) {
@@ -410,6 +421,10 @@ WINDOW_SCAN_INLINE void finishWindowsFrom(const Pass& given, std::size_t q,
       std::min(pass.words, firstCheck(pass, sum / sampled, hits.limit, kScalarMargin));
   for (; q + 1 < pass.windows && !hits.done; q += 2) {
     const std::size_t limit = hits.limit;
+    if (limit < 128) {
+      while (q + 8 <= pass.windows && !anyBelow(prefix + q, limit + 1)) q += 8;
+      if (q + 1 >= pass.windows) break;
+    }
     std::size_t counts[2] = {prefix[q], prefix[q + 1]};
     if (counts[0] > limit && counts[1] > limit) continue;
     addRestPair<Planes>(pass, q, 0, pass.prefixFrom, counts);
