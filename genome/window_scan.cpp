@@ -43,14 +43,18 @@
 // findBestSimScore divides once.
 //
 // The paths, each a pair of kernels (first round; the rest with pruning) with one contract, set
-// out above scorePrefixesFrom: a plain one on 64-bit words that builds anywhere; on x86-64 the
-// same code compiled for the popcount instruction (the baseline x86-64 lacks it); an AVX2 one
-// that scores four windows (four consecutive q) per vector, counting bits through a nibble table;
-// and, on processors with AVX-512 (with its byte instructions, byte permutes and 64-bit
-// popcount), one that scores eight per vector and also builds the bit planes 64 bytes at a time.
-// The vector kernels score 16 or 32 windows per round and drop the round once all of them pass
-// the limit. The widest path is chosen at run time (the dispatch section below), so one binary
-// runs on any x86-64 processor; window_scan_paths.hpp lets tests and the benchmark pick any.
+// out above scorePrefixesFrom: a plain one on 64-bit words that builds anywhere, which scores two
+// neighbouring windows at once (they share every sequence word, and window q + 1 lies on window
+// q's genome words shifted by one, so each word is loaded once for both), masks only the partial
+// first and last words, and passes over eight kept counts at once while none is within a limit
+// below 128; on x86-64 the same code compiled for the popcount instruction (the baseline x86-64
+// lacks it); an AVX2 one that scores four windows (four consecutive q) per vector, counting bits
+// through a nibble table; and, on processors with AVX-512 (with its byte instructions, byte
+// permutes and 64-bit popcount), one that scores eight per vector and also builds the bit planes
+// 64 bytes at a time. The vector kernels score 16 or 32 windows per round and drop the round once
+// all of them pass the limit. The widest path is chosen at run time (the dispatch section below),
+// so one binary runs on any x86-64 processor; window_scan_paths.hpp lets tests and the benchmark
+// pick any.
 
 #include "window_scan.hpp"
 
@@ -274,13 +278,82 @@ constexpr std::size_t kNoCount = 256;
 //   count (prefix[q] plus the rest of its words) is at most hits.limit at the time, in order of
 //   q, and returns once hits.done is set.
 //
-// The plain kernels score one window at a time; the others reuse these for the windows left over
+// The plain kernels score two windows at a time; the others reuse these for the windows left over
 // after their last full round.
+
+// Adds the mismatches of words [from, to) of windows q and q + 1 of `pass` to counts[0] and
+// counts[1]. Window q + 1 lies on window q's genome words shifted by one, so each genome word is
+// loaded once for both, as is each sequence word. Without `Masked`, the words must lie wholly
+// inside the windows.
+template <std::size_t Planes, bool Masked>
+WINDOW_SCAN_INLINE void addWordsPair(const Pass& pass, std::size_t q, std::size_t from,
+                                     std::size_t to, std::size_t* counts) {
+  const Word* genome = pass.genome + q;
+  const Word* sequence = pass.sequence;
+  const std::size_t genomeWords = pass.genomeWords;
+  const std::size_t words = pass.words;
+  Word next[Planes];
+  WINDOW_SCAN_UNROLL
+  for (std::size_t p = 0; p < Planes; ++p) next[p] = genome[p * genomeWords + from];
+  std::size_t first = counts[0];
+  std::size_t second = counts[1];
+  for (std::size_t k = from; k < to; ++k) {
+    Word differFirst = 0;
+    Word differSecond = 0;
+    WINDOW_SCAN_UNROLL
+    for (std::size_t p = 0; p < Planes; ++p) {
+      const Word word = sequence[p * words + k];
+      differFirst |= next[p] ^ word;
+      next[p] = genome[p * genomeWords + k + 1];
+      differSecond |= next[p] ^ word;
+    }
+    if (Masked) {
+      differFirst &= sequence[Planes * words + k];
+      differSecond &= sequence[Planes * words + k];
+    }
+    first += popcount(differFirst);
+    second += popcount(differSecond);
+  }
+  counts[0] = first;
+  counts[1] = second;
+}
+
+// The same for any words: only the first word (at an offset above 0) and the last can be partial.
+template <std::size_t Planes>
+WINDOW_SCAN_INLINE void addRestPair(const Pass& pass, std::size_t q, std::size_t from,
+                                    std::size_t to, std::size_t* counts) {
+  if (from == 0 && to > 0) {
+    addWordsPair<Planes, true>(pass, q, 0, 1, counts);
+    from = 1;
+  }
+  const std::size_t last = pass.words - 1;
+  if (from <= last && to > last) {
+    addWordsPair<Planes, false>(pass, q, from, last, counts);
+    addWordsPair<Planes, true>(pass, q, last, to, counts);
+  } else {
+    addWordsPair<Planes, false>(pass, q, from, to, counts);
+  }
+}
 
 template <std::size_t Planes>
 WINDOW_SCAN_INLINE std::size_t scorePrefixesFrom(const Pass& pass, std::size_t q,
                                                  std::uint8_t* prefix, std::size_t lowest) {
-  for (; q < pass.windows; ++q) {
+  // A copy whose fields stay in registers: the byte stores could alias `pass`.
+  const Pass local = pass;
+  // A window longer than the first round's three words has them whole.
+  const bool whole = local.prefixTo < local.words;
+  for (; q + 1 < local.windows; q += 2) {
+    std::size_t counts[2] = {0, 0};
+    if (whole) {
+      addWordsPair<Planes, false>(local, q, local.prefixFrom, local.prefixFrom + 3, counts);
+    } else {
+      addRestPair<Planes>(local, q, local.prefixFrom, local.prefixTo, counts);
+    }
+    prefix[q] = static_cast<std::uint8_t>(counts[0]);
+    prefix[q + 1] = static_cast<std::uint8_t>(counts[1]);
+    lowest = std::min({lowest, counts[0], counts[1]});
+  }
+  if (q < pass.windows) {
     std::size_t mismatches = 0;
     for (std::size_t k = pass.prefixFrom; k < pass.prefixTo; ++k) {
       mismatches += wordMismatches<Planes>(pass, q, k);
@@ -323,9 +396,21 @@ WINDOW_SCAN_INLINE std::size_t firstCheck(const Pass& pass, std::size_t lowest, 
   return check + margin >= pass.words ? pass.words : check;
 }
 
+// Whether any of the eight kept counts from `prefix` is below `bound` (1 to 128). Where no byte is
+// below it, no subtraction borrows, and a byte whose difference has its top bit set had it set
+// already; the lowest byte below it ends with its top bit set, which it had not.
+WINDOW_SCAN_INLINE bool anyBelow(const std::uint8_t* prefix, std::size_t bound) {
+  constexpr Word kOnes = 0x0101010101010101U;
+  Word counts = 0;
+  std::memcpy(&counts, prefix, sizeof counts);
+  return ((counts - kOnes * bound) & ~counts & (kOnes << 7)) != 0;
+}
+
 template <std::size_t Planes>
-WINDOW_SCAN_INLINE void finishWindowsFrom(const Pass& pass, std::size_t q,
+WINDOW_SCAN_INLINE void finishWindowsFrom(const Pass& given, std::size_t q,
                                           const std::uint8_t* prefix, Collector& hits) {
+  // A copy whose fields stay in registers across the calls to `hits`.
+  const Pass pass = given;
   // One first check for the pass, from the mean of up to 64 kept counts: a check that differs
   // from window to window would itself be a mispredicted branch.
   std::size_t sampled = 0;
@@ -334,6 +419,29 @@ WINDOW_SCAN_INLINE void finishWindowsFrom(const Pass& pass, std::size_t q,
   if (sampled == 0) return;
   const std::size_t check =
       std::min(pass.words, firstCheck(pass, sum / sampled, hits.limit, kScalarMargin));
+  for (; q + 1 < pass.windows && !hits.done; q += 2) {
+    const std::size_t limit = hits.limit;
+    if (limit < 128) {
+      while (q + 8 <= pass.windows && !anyBelow(prefix + q, limit + 1)) q += 8;
+      if (q + 1 >= pass.windows) break;
+    }
+    std::size_t counts[2] = {prefix[q], prefix[q + 1]};
+    if (counts[0] > limit && counts[1] > limit) continue;
+    addRestPair<Planes>(pass, q, 0, pass.prefixFrom, counts);
+    std::size_t k = pass.prefixTo;
+    if (k < check) {
+      addRestPair<Planes>(pass, q, k, check, counts);
+      k = check;
+    }
+    while (k < pass.words && std::min(counts[0], counts[1]) <= limit) {
+      const std::size_t to = std::min(pass.words, k + kStep);
+      addRestPair<Planes>(pass, q, k, to, counts);
+      k = to;
+    }
+    for (std::size_t j = 0; j < 2 && !hits.done; ++j) {
+      if (counts[j] <= hits.limit) hits.add(pass.start(q + j), counts[j]);
+    }
+  }
   for (; q < pass.windows && !hits.done; ++q) {
     const std::size_t limit = hits.limit;
     std::size_t mismatches = prefix[q];
