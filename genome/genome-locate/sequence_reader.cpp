@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -109,8 +110,16 @@ SequenceReader::SequenceReader(const std::string& path)
 SequenceReader::~SequenceReader() = default;
 
 bool SequenceReader::next() {
+  // kseq returns a record's length as an int, so a record of 2^31 bytes or more could come back
+  // as a negative code, even as -1, the end of the file. The length it keeps is a size_t: reset
+  // before the call, it tells such a record apart, and the reader refuses it rather than lose it.
+  state_->records->seq.l = 0;
   const int length = kseq_read(state_->records);
   checkStream(state_->source.file, state_->source.failed, name_);
+  if (state_->records->seq.l > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    throw InputError(name_ + ": record '" + std::string(id()) +
+                     "' is too long (2^31 bytes or more)");
+  }
   if (length == -1) return false;
   if (length == -2) {
     throw InputError(name_ + ": FASTQ record '" + std::string(id()) +
