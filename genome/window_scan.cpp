@@ -63,7 +63,6 @@
 #include <bitset>
 #include <cstdint>
 #include <cstring>
-
 #include <utility>
 #include <vector>
 
