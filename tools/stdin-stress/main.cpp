@@ -8,7 +8,8 @@
 // failing input is also written to DIR/input-I when --save is given). A run fails when it does
 // not end within T milliseconds, ends by a signal, exits with a status other than X, or writes
 // more than B bytes to standard output and standard error together. The exit status is 0 when
-// every run passed, 1 when any failed, 2 for unusable arguments.
+// every run passed, 1 when a run failed or a failing input could not be saved, 2 for unusable
+// arguments or when no run could be made.
 
 #include <iostream>
 #include <string>
