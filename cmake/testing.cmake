@@ -55,8 +55,9 @@ endfunction()
 
 # add_stdin_stress_test(<program>)
 # Feeds <program> STRESS_COUNT random token streams (fixed seed) and fails when a run takes over
-# 1 s, ends by a signal, exits with a status other than 0 or writes over 1 MB. The normal suite
-# runs a small count; configure with a larger STRESS_COUNT for a long run.
+# 1 s, ends by a signal, exits with a status other than 0 or writes over 1 MB. A failing input is
+# saved as stress-failures/<program>/input-I in the build tree. The normal suite runs a small
+# count; configure with a larger STRESS_COUNT for a long run.
 function(add_stdin_stress_test program)
   if(NOT BUILD_TESTING)
     return()
@@ -66,6 +67,7 @@ function(add_stdin_stress_test program)
   set(test_name ${group}.${program}.stdin-stress)
   add_test(NAME ${test_name}
     COMMAND stdin-stress --count ${STRESS_COUNT} --seed ${seed}
+            --timeout-ms 1000 --max-output 1048576
             --save ${CMAKE_BINARY_DIR}/stress-failures/${program}
             -- $<TARGET_FILE:${program}>)
   set_tests_properties(${test_name} PROPERTIES LABELS stress TIMEOUT 3600)
