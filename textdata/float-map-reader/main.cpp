@@ -9,15 +9,16 @@
 #include "float_map_reader.hpp"
 
 int main() {
-  double first[2][4];
-  double second[2][4];
+  constexpr int kRows = 2;
+  double first[kRows][4];
+  double second[kRows][4];
   std::string fileName;
   try {
     fileName = "DNEFile.txt";
-    int r1 = readFloatMap(fileName, first, 2);
+    int r1 = readFloatMap(fileName, first, 2, kRows);
     std::cout << "Function returned: " << r1 << "\n";
     fileName = "empty.txt";
-    int r2 = readFloatMap(fileName, second, 2);
+    int r2 = readFloatMap(fileName, second, 2, kRows);
     std::cout << "Function returned: " << r2 << "\n";
   } catch (const std::invalid_argument&) {
     std::cerr << "float-map-reader: " << fileName << ": a line is not a valid number" << std::endl;
