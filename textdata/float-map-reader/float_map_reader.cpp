@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ios>
+#include <istream>
 #include <string>
 #include <utility>
 
@@ -14,16 +16,19 @@ constexpr int kMaxFields = 2;
 
 }  // namespace
 
-int readFloatMap(std::string fileName, double map[][4], int capacity, int rows) {
-  std::ifstream file(fileName);
-  if (!file.is_open()) {
+int readFloatMap(std::istream& in, const std::string& name, double map[][4], int capacity,
+                 int rows) {
+  // A file buffer reports a failed read by throwing, which the stream turns into badbit; when
+  // the very first read fails (a directory, say), nothing at all can be read.
+  in.peek();
+  if (in.bad()) {
     return -1;
   }
   const int rowLimit = std::min(rows, kMaxRows);
   std::string fields[kMaxFields];
   std::string line;
   int k = 0;
-  while (std::getline(file, line) && k < rowLimit) {
+  while (std::getline(in, line) && k < rowLimit) {
     if (line.empty()) {
       continue;
     }
@@ -32,7 +37,18 @@ int readFloatMap(std::string fileName, double map[][4], int capacity, int rows) 
     map[k][k] = std::stod(line);
     ++k;
   }
+  if (in.bad()) {
+    throw std::ios_base::failure(name + ": read error");
+  }
   return k;
+}
+
+int readFloatMap(std::string fileName, double map[][4], int capacity, int rows) {
+  std::ifstream file(fileName);
+  if (!file.is_open()) {
+    return -1;
+  }
+  return readFloatMap(file, fileName, map, capacity, rows);
 }
 
 int readFloatMap(std::string fileName, double map[][4], int capacity) {

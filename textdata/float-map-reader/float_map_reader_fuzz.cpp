@@ -1,7 +1,9 @@
 // Fuzzes readFloatMap on arbitrary file contents, in the three-argument form (four rows) and in
 // the form that states the map's rows: it throws nothing but the two conversion errors, stores
 // std::stod of each non-empty line in cell [k][k] up to its row limit, and never writes any other
-// cell or a row outside the caller's map.
+// cell or a row outside the caller's map. The same contents, served by a stream that fails after
+// each of their prefixes in turn, must end in -1 (nothing served), a read error or a conversion
+// error exactly where the plain reading does, and keep the rows stored before.
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../failing_stream.hpp"
 #include "../fuzz_file.hpp"
 #include "float_map_reader.hpp"
 
@@ -73,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The file: line k's stod goes to [k][k], for at most rowLimit lines.
   std::vector<double> expected;
-  const Outcome expectedOutcome = readPlainly(contents, rowLimit, stod, expected);
+  Outcome expectedOutcome = readPlainly(contents, rowLimit, stod, expected);
   check(
       mapRows,
       [&](double map[][4]) {
@@ -81,5 +84,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        : readFloatMap(path, map, capacity, rows);
       },
       expectedOutcome, static_cast<int>(expected.size()), expected);
+
+  // The same bytes from a stream whose read fails after `served` of them.
+  for (std::size_t served = 0; served <= contents.size(); ++served) {
+    const std::string prefix = contents.substr(0, served);
+    expected.clear();
+    expectedOutcome =
+        served == 0 ? Outcome::kDone : readUntilFailure(prefix, rowLimit, stod, expected);
+    const int expectedResult = served == 0 ? -1 : static_cast<int>(expected.size());
+    check(
+        mapRows,
+        [&](double map[][4]) {
+          FailingStream in(prefix);
+          return readFloatMap(in, path, map, capacity, mapRows);
+        },
+        expectedOutcome, expectedResult, expected);
+  }
   return 0;
 }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <ios>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "failing_stream.hpp"
 #include "temp_dir.hpp"
 
 namespace {
@@ -104,12 +107,16 @@ TEST(ReadFloatMapTest, FormWithRowsNeverWritesPastTheCallersRows) {
   }
 }
 
-TEST(ReadFloatMapTest, MissingFileReturnsMinusOneAndLeavesTheMap) {
+TEST(ReadFloatMapTest, MissingFileOrDirectoryReturnsMinusOneAndLeavesTheMap) {
   TempDir dir;
-  Map map;
-  EXPECT_EQ(readFloatMap(dir.path("missing.txt"), map.rows(), 2), -1);
-  EXPECT_EQ(readFloatMap(dir.path("missing.txt"), map.rows(), 2, 2), -1);
-  map.expectDiagonal({});
+  std::filesystem::create_directory(dir.path("folder.txt"));
+  for (const char* name : {"missing.txt", "folder.txt"}) {
+    SCOPED_TRACE(name);
+    Map map;
+    EXPECT_EQ(readFloatMap(dir.path(name), map.rows(), 2), -1);
+    EXPECT_EQ(readFloatMap(dir.path(name), map.rows(), 2, 2), -1);
+    map.expectDiagonal({});
+  }
 }
 
 TEST(ReadFloatMapTest, ConversionErrorsPassOutKeepingEarlierRows) {
@@ -137,6 +144,44 @@ TEST(ReadFloatMapTest, ConversionErrorsPassOutKeepingEarlierRows) {
       EXPECT_THROW(readFloatMap(file, map.rows(), 2), std::out_of_range);
     } else {
       EXPECT_THROW(readFloatMap(file, map.rows(), 2), std::invalid_argument);
+    }
+    map.expectDiagonal(c.diagonal);
+  }
+}
+
+// How a read of a stream that fails partway ended.
+enum class Ending { kReturned, kReadError, kInvalidNumber };
+
+TEST(ReadFloatMapTest, ReadErrorAfterTheFirstReadPassesOutNamingTheFile) {
+  struct FailCase {
+    const char* name;
+    std::string before;  // the bytes served before the read that fails
+    int rows;
+    Ending ending;
+    int result;  // when it returned
+    std::vector<double> diagonal;
+  };
+  const FailCase cases[] = {
+      {"first read fails", "", 4, Ending::kReturned, -1, {}},
+      {"after a line", "1.5\n", 4, Ending::kReadError, 0, {1.5}},
+      {"partway through a line", "1.5\n2", 4, Ending::kReadError, 0, {1.5}},
+      {"after only empty lines", "\n\n", 4, Ending::kReadError, 0, {}},
+      {"on the line read after the rows are full", "1\n2\n", 2, Ending::kReadError, 0, {1, 2}},
+      {"after the line read after the rows are full", "1\n2\n3\n", 2, Ending::kReturned, 2, {1, 2}},
+      {"after a bad line", "x\n", 4, Ending::kInvalidNumber, 0, {}},
+  };
+  for (const FailCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FailingStream in(c.before);
+    Map map;
+    try {
+      EXPECT_EQ(readFloatMap(in, "map.txt", map.rows(), 2, c.rows), c.result);
+      EXPECT_EQ(c.ending, Ending::kReturned);
+    } catch (const std::ios_base::failure& e) {
+      EXPECT_EQ(c.ending, Ending::kReadError);
+      EXPECT_NE(std::string(e.what()).find("map.txt"), std::string::npos) << e.what();
+    } catch (const std::invalid_argument&) {
+      EXPECT_EQ(c.ending, Ending::kInvalidNumber);
     }
     map.expectDiagonal(c.diagonal);
   }

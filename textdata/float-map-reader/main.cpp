@@ -1,7 +1,9 @@
 // Reads the comma-separated number files "DNEFile.txt" and "empty.txt" from the working
-// directory into two small maps and prints how many rows each read filled (-1: no such file).
-// A line that is not a number is reported on standard error, with exit status 1.
+// directory into two small maps and prints how many rows each read filled (-1: no such file, or
+// one that cannot be read at all, as a directory). A line that is not a number, or a read error
+// partway through a file, is reported on standard error, with exit status 1.
 
+#include <ios>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -25,6 +27,9 @@ int main() {
     return 1;
   } catch (const std::out_of_range&) {
     std::cerr << "float-map-reader: " << fileName << ": a number is out of range" << std::endl;
+    return 1;
+  } catch (const std::ios_base::failure&) {
+    std::cerr << "float-map-reader: " << fileName << ": read error" << std::endl;
     return 1;
   }
   return 0;
