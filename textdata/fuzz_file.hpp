@@ -1,7 +1,8 @@
 #pragma once
 
 // What the file readers' fuzz targets share: a scratch file for each input, and the plain
-// reading of its lines that the readers are checked against.
+// readings of its lines, whole or cut short by a read error, that the readers are checked
+// against.
 
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ios>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,8 +48,8 @@ inline std::vector<std::string> nonEmptyLines(const std::string& contents) {
   return lines;
 }
 
-// How a reading ended: normally, or by one of the two conversion errors.
-enum class Outcome { kDone, kInvalid, kOutOfRange };
+// How a reading ended: normally, by one of the two conversion errors, or by a read error.
+enum class Outcome { kDone, kInvalid, kOutOfRange, kReadError };
 
 // Runs `read` and returns how it ended; any other exception passes on, and fails the fuzz run.
 template <typename Read>
@@ -58,6 +60,8 @@ Outcome outcomeOf(Read read) {
     return Outcome::kInvalid;
   } catch (const std::out_of_range&) {
     return Outcome::kOutOfRange;
+  } catch (const std::ios_base::failure&) {
+    return Outcome::kReadError;
   }
   return Outcome::kDone;
 }
@@ -78,4 +82,32 @@ Outcome readPlainly(const std::string& contents, int limit, Convert convert,
     }
   }
   return Outcome::kDone;
+}
+
+// The reading the file readers are held against on a stream that serves `served` and then fails
+// (and serves something: a first read that fails is for the caller to check). Each read takes
+// one line that ends within `served`; it converts the non-empty ones with `convert`, appending
+// each value to `values`, and once `limit` values are there reads one more line and stops. Ends
+// in a read error as soon as a read needs a byte past `served`, or in a conversion error.
+template <typename Value, typename Convert>
+Outcome readUntilFailure(const std::string& served, int limit, Convert convert,
+                         std::vector<Value>& values) {
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = served.find('\n', start);
+    if (end == std::string::npos) {
+      return Outcome::kReadError;
+    }
+    if (static_cast<int>(values.size()) >= limit) {
+      return Outcome::kDone;
+    }
+    if (end > start) {
+      const Outcome outcome =
+          outcomeOf([&] { values.push_back(convert(served.substr(start, end - start))); });
+      if (outcome != Outcome::kDone) {
+        return outcome;
+      }
+    }
+    start = end + 1;
+  }
 }

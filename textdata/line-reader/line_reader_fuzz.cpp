@@ -1,12 +1,15 @@
 // Fuzzes getLinesFromFile on arbitrary file contents: it throws nothing but the two conversion
 // errors, agrees with std::stoi on each non-empty line up to the capacity, and never writes
-// outside the caller's array.
+// outside the caller's array. The same contents, served by a stream that fails after each of
+// their prefixes in turn, must end in -1 (nothing served), a read error or a conversion error
+// exactly where the plain reading does, and keep the values stored before.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "../failing_stream.hpp"
 #include "../fuzz_file.hpp"
 #include "line_reader.hpp"
 
@@ -16,34 +19,23 @@ constexpr std::size_t kMaxFile = 512;
 constexpr int kGuards = 2;
 constexpr int kUntouched = -123456789;
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 1 || size - 1 > kMaxFile) {
-    return 0;
-  }
-  int capacity = data[0] % 12 - 3;
-  std::string contents(reinterpret_cast<const char*>(data + 1), size - 1);
-  const std::string path = writeFuzzFile(contents);
-
-  // The plain reading: convert each non-empty line until the capacity is reached or one fails.
-  std::vector<int> expected;
-  const Outcome expectedOutcome = readPlainly(
-      contents, capacity, [](const std::string& line) { return std::stoi(line); }, expected);
-
+// Runs `read` on an array of `capacity` elements (none when negative) with guards around it, and
+// traps unless it ends in `expectedOutcome`, returning `expectedResult` if it returns, with the
+// array's first elements holding `expected` and every other element untouched.
+template <typename Read>
+void check(int capacity, Read read, Outcome expectedOutcome, int expectedResult,
+           const std::vector<int>& expected) {
   int slots = capacity > 0 ? capacity : 0;
   std::vector<int> array(static_cast<std::size_t>(slots + 2 * kGuards), kUntouched);
   int result = -2;
-  const Outcome outcome =
-      outcomeOf([&] { result = getLinesFromFile(path, array.data() + kGuards, capacity); });
-
+  const Outcome outcome = outcomeOf([&] { result = read(array.data() + kGuards); });
   if (outcome != expectedOutcome) {
     __builtin_trap();
   }
-  if (outcome == Outcome::kDone && result != static_cast<int>(expected.size())) {
+  if (outcome == Outcome::kDone && result != expectedResult) {
     __builtin_trap();
   }
-  for (std::size_t i = 0; i < array.size(); i++) {
+  for (std::size_t i = 0; i < array.size(); ++i) {
     int element = static_cast<int>(i) - kGuards;
     int want = (element >= 0 && element < static_cast<int>(expected.size()))
                    ? expected[static_cast<std::size_t>(element)]
@@ -51,6 +43,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (array[i] != want) {
       __builtin_trap();
     }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1 || size - 1 > kMaxFile) {
+    return 0;
+  }
+  const int capacity = data[0] % 12 - 3;
+  std::string contents(reinterpret_cast<const char*>(data + 1), size - 1);
+  const std::string path = writeFuzzFile(contents);
+  const auto stoi = [](const std::string& line) { return std::stoi(line); };
+
+  // The file: convert each non-empty line until the capacity is reached or one fails.
+  std::vector<int> expected;
+  Outcome expectedOutcome = readPlainly(contents, capacity, stoi, expected);
+  check(
+      capacity, [&](int* values) { return getLinesFromFile(path, values, capacity); },
+      expectedOutcome, static_cast<int>(expected.size()), expected);
+
+  // The same bytes from a stream whose read fails after `served` of them.
+  for (std::size_t served = 0; served <= contents.size(); ++served) {
+    const std::string prefix = contents.substr(0, served);
+    expected.clear();
+    expectedOutcome =
+        served == 0 ? Outcome::kDone : readUntilFailure(prefix, capacity, stoi, expected);
+    const int expectedResult = served == 0 ? -1 : static_cast<int>(expected.size());
+    check(
+        capacity,
+        [&](int* values) {
+          FailingStream in(prefix);
+          return getLinesFromStream(in, path, values, capacity);
+        },
+        expectedOutcome, expectedResult, expected);
   }
   return 0;
 }

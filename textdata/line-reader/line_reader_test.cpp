@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <ios>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "failing_stream.hpp"
 #include "temp_dir.hpp"
 
 namespace {
@@ -22,7 +25,7 @@ struct ReadCase {
   std::vector<int> values;  // elements 0.. that must hold these; the rest stay untouched
 };
 
-TEST(GetLinesFromFile, StoresTheLeadingIntegerOfEachNonEmptyLine) {
+TEST(GetLinesFromFileTest, StoresTheLeadingIntegerOfEachNonEmptyLine) {
   const ReadCase cases[] = {
       {"empty file", "", 4, 0, {}},
       {"only empty lines", "\n\n\n", 4, 0, {}},
@@ -53,15 +56,19 @@ TEST(GetLinesFromFile, StoresTheLeadingIntegerOfEachNonEmptyLine) {
   }
 }
 
-TEST(GetLinesFromFile, MissingFileReturnsMinusOneAndLeavesTheArray) {
+TEST(GetLinesFromFileTest, MissingFileOrDirectoryReturnsMinusOneAndLeavesTheArray) {
   TempDir dir;
-  int values[2] = {kUntouched, kUntouched};
-  EXPECT_EQ(getLinesFromFile(dir.path("missing.txt"), values, 2), -1);
-  EXPECT_EQ(values[0], kUntouched);
-  EXPECT_EQ(values[1], kUntouched);
+  std::filesystem::create_directory(dir.path("folder.txt"));
+  for (const char* name : {"missing.txt", "folder.txt"}) {
+    SCOPED_TRACE(name);
+    int values[2] = {kUntouched, kUntouched};
+    EXPECT_EQ(getLinesFromFile(dir.path(name), values, 2), -1);
+    EXPECT_EQ(values[0], kUntouched);
+    EXPECT_EQ(values[1], kUntouched);
+  }
 }
 
-TEST(GetLinesFromFile, ConversionErrorsPassOutKeepingEarlierValues) {
+TEST(GetLinesFromFileTest, ConversionErrorsPassOutKeepingEarlierValues) {
   struct ErrorCase {
     const char* name;
     std::string contents;
@@ -89,6 +96,48 @@ TEST(GetLinesFromFile, ConversionErrorsPassOutKeepingEarlierValues) {
     EXPECT_EQ(values[0], c.storedBefore == 1 ? 5 : kUntouched);
     EXPECT_EQ(values[1], kUntouched);
     EXPECT_EQ(values[2], kUntouched);
+  }
+}
+
+// How a read of a stream that fails partway ended.
+enum class Ending { kReturned, kReadError, kInvalidNumber };
+
+TEST(GetLinesFromFileTest, ReadErrorAfterTheFirstReadPassesOutNamingTheFile) {
+  struct FailCase {
+    const char* name;
+    std::string before;  // the bytes served before the read that fails
+    Ending ending;
+    int result;               // when it returned
+    std::vector<int> values;  // elements 0.. that must hold these; the rest stay untouched
+  };
+  // The capacity is 2.
+  const FailCase cases[] = {
+      {"first read fails", "", Ending::kReturned, -1, {}},
+      {"after a line", "7\n", Ending::kReadError, 0, {7}},
+      {"partway through a line", "7\n8", Ending::kReadError, 0, {7}},
+      {"after only empty lines", "\n\n", Ending::kReadError, 0, {}},
+      {"on the line read after the array is full", "7\n8\n", Ending::kReadError, 0, {7, 8}},
+      {"after the line read after the array is full", "7\n8\n9\n", Ending::kReturned, 2, {7, 8}},
+      {"after a bad line", "x\n", Ending::kInvalidNumber, 0, {}},
+  };
+  for (const FailCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FailingStream in(c.before);
+    int values[3] = {kUntouched, kUntouched, kUntouched};
+    try {
+      EXPECT_EQ(getLinesFromStream(in, "numbers.txt", values, 2), c.result);
+      EXPECT_EQ(c.ending, Ending::kReturned);
+    } catch (const std::ios_base::failure& e) {
+      EXPECT_EQ(c.ending, Ending::kReadError);
+      EXPECT_NE(std::string(e.what()).find("numbers.txt"), std::string::npos) << e.what();
+    } catch (const std::invalid_argument&) {
+      EXPECT_EQ(c.ending, Ending::kInvalidNumber);
+    }
+    for (int i = 0; i < 3; ++i) {
+      std::size_t index = static_cast<std::size_t>(i);
+      EXPECT_EQ(values[i], index < c.values.size() ? c.values[index] : kUntouched)
+          << "element " << i;
+    }
   }
 }
 

@@ -1,7 +1,9 @@
 // Reads the one-integer-per-line files "fileName.txt" and "empty.txt" from the working directory
-// and prints, for each, how many values it read (-1: no such file) and then the values. A line
-// that is not a number is reported on standard error, with exit status 1.
+// and prints, for each, how many values it read (-1: no such file, or one that cannot be read at
+// all, as a directory) and then the values. A line that is not a number, or a read error partway
+// through a file, is reported on standard error, with exit status 1.
 
+#include <ios>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -30,6 +32,9 @@ int main() {
     return 1;
   } catch (const std::out_of_range&) {
     std::cerr << "line-reader: " << fileName << ": a number is out of range" << std::endl;
+    return 1;
+  } catch (const std::ios_base::failure&) {
+    std::cerr << "line-reader: " << fileName << ": read error" << std::endl;
     return 1;
   }
   return 0;
