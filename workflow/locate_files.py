@@ -78,8 +78,9 @@ class _Stream:
         c = self.getc()
         while c not in (-1, ord(">"), ord("+"), ord("@")):
             if c != ord("\n"):
-                sequence, _ = self.getuntil(True, sequence + bytes([c]))
-                sequence = sequence if sequence is not None else b""
+                sequence += bytes([c])
+                more, _ = self.getuntil(True, sequence)
+                sequence = more if more is not None else sequence
             c = self.getc()
         if c in (ord(">"), ord("@")):
             self.last = c

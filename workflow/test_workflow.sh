@@ -70,6 +70,43 @@ stamp() {
   sleep 1
 }
 
+# --- pattern chunks hold the headers and sequences genome-locate reads from the pattern file,
+# for a table of awkward files. genome-locate lists them as it reads them: --best gives one row a
+# pattern against a record longer than every pattern.
+"$gen" genome 9 1 3000 > "$tmp/target.fa"
+if ! python3 - "$here" "$bin/genome-locate" "$tmp" << 'EOF'; then
+import subprocess, sys
+sys.path.insert(0, sys.argv[1])
+import locate_files
+
+locate, tmp = sys.argv[2], sys.argv[3]
+cases = {
+    "last line one base, no new line": b">p1 a  b\nACGT\nA\n>p2\nC",
+    "FASTQ, wrapped, '@' in qualities": b"@q1 x\tz\nACG\nTA\n+\n@@@\n@@\n@q2\nGG\n+q2\n!!\n",
+    "CRLF, blank lines, leading space": b"\n  >p1 \tc d\r\nAC\r\n\r\nGT\r\n>p2 z\r\nT\r\n",
+    "FASTA and FASTQ records mixed": b">p1\nACGT\n@p2 fq\nAA\n+\nII\n>p3 q\nTT\n",
+}
+failed = False
+for name, data in cases.items():
+    path, chunks = f"{tmp}/case.fa", [f"{tmp}/case1.fa", f"{tmp}/case2.fa"]
+    with open(path, "wb") as handle:
+        handle.write(data)
+    out = subprocess.run([locate, "--best", "--max-best", "1", "-P", "-M", "--quiet", "-f", path,
+                          f"{tmp}/target.fa"], capture_output=True, check=True).stdout
+    rows = [row.split(b"\t") for row in out.split(b"\n")[1:] if row]
+    expected = [(b"\t".join(row[1:-5]), row[-5]) for row in rows]
+    locate_files.write_pattern_chunks(path, chunks)
+    got = [p for chunk in chunks for p in locate_files.read_patterns(chunk)]
+    if got != expected:
+        print(f"pattern chunks of '{name}': {got} instead of {expected}", file=sys.stderr)
+        failed = True
+sys.exit(1 if failed else 0)
+EOF
+  fail "pattern chunks differ from the patterns genome-locate reads"
+else
+  pass "pattern chunks hold the patterns genome-locate reads"
+fi
+
 # --- merged output equals one run, for a table of settings: run folder, genomes as the config
 # gives them, the same genomes in order, settings, and genome-locate's options for them.
 g=$tmp/genomes
