@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-const char kLocateVersion[] = "1.0.0";
+const char kLocateVersion[] = GENOME_LOCATE_VERSION;
 
 namespace {
 
@@ -22,12 +22,14 @@ const char kFooter[] =
     "highest similarity ((length - mismatches) / length, over both strands): the first\n"
     "--max-best of them in that order; when more windows tie, a note on standard error says how\n"
     "many were left out.\n"
+    "\n"
     "Comparison is byte for byte: N matches only N, and case counts unless -i is given.\n"
+    "\n"
     "Exit status: 0 done, 1 an input or output error, 2 a usage error.\n"
     "\n"
-    "Example:\n"
-    "  genome-locate -m 2 -p ACGTTGCAAC -p GATTACA genome.fa.gz\n"
-    "  genome-locate --best -f primers.fa reads.fq -\n";
+    "Examples:\n"
+    "  $ genome-locate -m 2 -p ACGTTGCAAC -p GATTACA genome.fa.gz\n"
+    "  $ genome-locate --best -f primers.fa reads.fq -\n";
 
 // Returns the option's names as the error line shows them: "-m/--max-mismatch".
 std::string optionName(const CLI::Option* option) {

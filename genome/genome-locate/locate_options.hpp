@@ -34,7 +34,7 @@ struct CommandLine {
 // The most threads -j accepts.
 constexpr std::size_t kMaxThreads = 256;
 
-// The version --version prints.
+// The version --version prints: the project's, which the build passes in.
 extern const char kLocateVersion[];
 
 // Reads the arguments that follow the program's name. A usage error (an unknown option, a

@@ -68,7 +68,7 @@ TEST(ParseCommandLineTest, AnswersHelpAndVersionOnStandardOutput) {
   const CommandLine help = parseCommandLine({"--help"}, 1);
   EXPECT_FALSE(help.run);
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("Example:"), std::string::npos);
+  EXPECT_NE(help.out.find("Examples:"), std::string::npos);
   EXPECT_NE(help.out.find("--max-mismatch"), std::string::npos);
   const CommandLine version = parseCommandLine({"--version"}, 1);
   EXPECT_EQ(version.status, 0);
