@@ -7,8 +7,10 @@
 #include <string>
 
 #include "float_map_reader.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   double first[2][4];
   double second[2][4];
   std::string fileName;
