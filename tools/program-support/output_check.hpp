@@ -14,12 +14,12 @@
 
 // Makes the end of the program check standard output. Call it as main's first statement, before
 // anything is written or read through the standard streams. It unties the C++ streams from C
-// stdio (reads through std::cin stay as they were; anything written through printf is no longer
-// ordered with std::cout), gives std::cout a buffer that keeps the errno of its first failed
-// write, and registers an exit handler that flushes std::cout and closes stdout. When a write
-// failed, the handler writes "<program>: write error: <reason>" (or "<program>: write error" when
-// no reason is known) to standard error and ends the process with status 1. A closed pipe
-// (EPIPE, when SIGPIPE is ignored) also ends with status 1, without a message, as the signal
+// stdio (std::cin reads the same input through a buffer of its own; anything written through
+// printf is no longer ordered with std::cout), gives std::cout a buffer that keeps the errno of its
+// first failed write, and registers an exit handler that flushes std::cout and closes stdout. When
+// a write failed, the handler writes "<program>: write error: <reason>" (or "<program>: write
+// error" when no reason is known) to standard error and ends the process with status 1. A closed
+// pipe (EPIPE, when SIGPIPE is ignored) also ends with status 1, without a message, as the signal
 // would have ended the program silently. A program that writes nothing exits as it would have,
 // even when standard output is closed or full. The program is named by the base name it was
 // started under.
