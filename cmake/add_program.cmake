@@ -4,7 +4,8 @@
 # own folder, <group>/<name>/, holds main.cpp, the SOURCES with the functions it defines, their
 # unit TESTS and its transcript cases in cases/. It makes:
 #   - <name>-lib, a library of the SOURCES, so that tests link the functions without main;
-#   - <name>, the executable, from main.cpp, in the build tree's bin/ and installed to bin/;
+#   - <name>, the executable, from main.cpp, linked with program_support (tools/program-support:
+#     its main starts with checkOutputAtExit()), in the build tree's bin/ and installed to bin/;
 #   - one transcript test per cases/<case>.out;
 #   - and records the TESTS for the group's unit-test binary (add_group_tests).
 # All paths are relative to the program's folder.
@@ -23,7 +24,7 @@ function(add_program name)
   endif()
 
   add_executable(${name} ${folder}/main.cpp)
-  target_link_libraries(${name} PRIVATE ${program_libs} project_warnings)
+  target_link_libraries(${name} PRIVATE ${program_libs} program_support project_warnings)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
   set_property(GLOBAL APPEND PROPERTY ALL_PROGRAMS ${name})
 

@@ -30,27 +30,43 @@ endif()
 
 # add_transcript_tests(<program> <group> <folder>)
 # Registers one test, <group>.<program>.<case>, per <folder>/cases/<case>.out; a case's .args
-# file, if any, gives the program's command-line arguments.
+# file, if any, gives the program's command-line arguments. One more, <group>.<program>.full-disk,
+# reruns the case default-run (or else the first case) with standard output on /dev/full: a
+# program with output must report the write error and end with status 1.
 function(add_transcript_tests program group folder)
   if(NOT BUILD_TESTING)
     return()
   endif()
   file(GLOB outputs CONFIGURE_DEPENDS ${folder}/cases/*.out)
   string(REPLACE ";" "|" launcher "${TRANSCRIPT_LAUNCHER}")
+  set(full_disk_case "")
   foreach(output IN LISTS outputs)
     get_filename_component(case_name ${output} NAME_WLE)
     get_filename_component(case_dir ${output} DIRECTORY)
+    if(NOT full_disk_case OR case_name STREQUAL "default-run")
+      set(full_disk_case ${case_dir}/${case_name})
+    endif()
     set(test_name ${group}.${program}.${case_name})
-    add_test(NAME ${test_name}
-      COMMAND ${CMAKE_COMMAND}
-        -DPROGRAM=$<TARGET_FILE:${program}>
-        -DCASE=${case_dir}/${case_name}
-        -DWORKDIR=${CMAKE_BINARY_DIR}/transcripts/${test_name}/work
-        -DTIMEOUT=${TRANSCRIPT_TIMEOUT}
-        "-DLAUNCHER=${launcher}"
-        -P ${TRANSCRIPT_SCRIPT})
-    set_tests_properties(${test_name} PROPERTIES LABELS transcript TIMEOUT 120)
+    add_transcript_test(${test_name} ${program} ${case_dir}/${case_name} "${launcher}")
   endforeach()
+  if(full_disk_case)
+    add_transcript_test(${group}.${program}.full-disk ${program} ${full_disk_case} "${launcher}"
+      -DFULL_DISK=ON)
+  endif()
+endfunction()
+
+# Registers one run of the transcript runner; extra arguments are passed to it.
+function(add_transcript_test test_name program case launcher)
+  add_test(NAME ${test_name}
+    COMMAND ${CMAKE_COMMAND}
+      -DPROGRAM=$<TARGET_FILE:${program}>
+      -DCASE=${case}
+      -DWORKDIR=${CMAKE_BINARY_DIR}/transcripts/${test_name}/work
+      -DTIMEOUT=${TRANSCRIPT_TIMEOUT}
+      "-DLAUNCHER=${launcher}"
+      ${ARGN}
+      -P ${TRANSCRIPT_SCRIPT})
+  set_tests_properties(${test_name} PROPERTIES LABELS transcript TIMEOUT 120)
 endfunction()
 
 # add_stdin_stress_test(<program>)

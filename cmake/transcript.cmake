@@ -1,7 +1,7 @@
 # Runs one transcript case and compares what the program wrote with what it must write.
 #
 #   cmake -DPROGRAM=<exe> -DCASE=<dir>/<name> -DWORKDIR=<dir> [-DTIMEOUT=<s>] [-DLAUNCHER=a|b]
-#         -P transcript.cmake
+#         [-DFULL_DISK=ON] -P transcript.cmake
 #
 # LAUNCHER is a command, its words separated by |, that runs the program (valgrind, say); the
 # environment variables TRANSCRIPT_LAUNCHER and TRANSCRIPT_TIMEOUT override it and TIMEOUT.
@@ -16,6 +16,11 @@
 #   CASE.files/  files laid into a fresh, otherwise empty working directory before the run
 # With the environment variable TRANSCRIPT_UPDATE=1 the case's expected files are rewritten from
 # what the program wrote; review every such rewrite in `git diff`.
+#
+# With FULL_DISK the case runs with standard output on /dev/full, where every write fails. A
+# program whose CASE.out is not empty must then end with status 1 and write exactly one line to
+# standard error, "<program>: write error: No space left on device"; one that writes nothing
+# must end as the case says (its status, and its CASE.err or else nothing on standard error).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -140,15 +145,47 @@ endif()
 
 set(actual_out "${WORKDIR}/../actual.out")
 set(actual_err "${WORKDIR}/../actual.err")
+set(output_file "${actual_out}")
+if(FULL_DISK)
+  set(output_file /dev/full)
+endif()
 cmake_language(EVAL CODE "
 execute_process(
   COMMAND ${command_words}
   WORKING_DIRECTORY [[${WORKDIR}]]
   INPUT_FILE [[${input}]]
-  OUTPUT_FILE [[${actual_out}]]
+  OUTPUT_FILE [[${output_file}]]
   ERROR_FILE [[${actual_err}]]
   RESULT_VARIABLE status
   TIMEOUT ${TIMEOUT})")
+
+if(FULL_DISK)
+  file(SIZE "${CASE}.out" out_size)
+  if(out_size GREATER 0)
+    set(expected_status 1)
+    get_filename_component(program_name "${PROGRAM}" NAME)
+    file(WRITE "${WORKDIR}/../expected.err" "${program_name}: write error: No space left on device\n")
+  elseif(EXISTS "${CASE}.err")
+    file(COPY_FILE "${CASE}.err" "${WORKDIR}/../expected.err")
+  else()
+    file(WRITE "${WORKDIR}/../expected.err" "")
+  endif()
+  set(failed FALSE)
+  if(NOT status STREQUAL expected_status)
+    message("exit status with standard output on /dev/full: expected ${expected_status}, got ${status}")
+    set(failed TRUE)
+  endif()
+  file(READ "${WORKDIR}/../expected.err" expected_hex HEX)
+  file(READ "${actual_err}" actual_hex HEX)
+  if(NOT expected_hex STREQUAL actual_hex)
+    report_difference(stderr "${WORKDIR}/../expected.err" "${actual_err}")
+    set(failed TRUE)
+  endif()
+  if(failed)
+    message(FATAL_ERROR "transcript ${CASE} with standard output on /dev/full failed")
+  endif()
+  return()
+endif()
 
 if(DEFINED ENV{TRANSCRIPT_UPDATE} AND "$ENV{TRANSCRIPT_UPDATE}" STREQUAL "1")
   file(COPY_FILE "${actual_out}" "${CASE}.out")

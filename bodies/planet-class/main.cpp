@@ -1,6 +1,10 @@
 // Carries the planet record and pi and does nothing with them: it prints nothing and reads
 // nothing.
 
+#include "output_check.hpp"
 #include "planet.hpp"
 
-int main() { return 0; }
+int main() {
+  checkOutputAtExit();
+  return 0;
+}

@@ -5,9 +5,11 @@
 #include <iostream>
 #include <string>
 
+#include "output_check.hpp"
 #include "planet.hpp"
 
 int main() {
+  checkOutputAtExit();
   Planet planet;
   std::string name = planet.getName();
   double radius = planet.getRadius();

@@ -3,10 +3,12 @@
 
 #include <iostream>
 
+#include "output_check.hpp"
 #include "planet.hpp"
 #include "planet_max_radius.hpp"
 
 int main() {
+  checkOutputAtExit();
   Planet planets[5];
   planets[0] = Planet("COOOL WORLD", 12.0);
   planets[1] = Planet("FUN TIMES WORLD", 66.0);

@@ -5,9 +5,11 @@
 #include <iostream>
 #include <string>
 
+#include "output_check.hpp"
 #include "player.hpp"
 
 int main() {
+  checkOutputAtExit();
   Player player;
   std::string name = player.getName();
   double points = player.getPoints();

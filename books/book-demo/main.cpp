@@ -5,8 +5,10 @@
 #include <string>
 
 #include "book.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   Book book;
   std::string title = book.getTitle();
   std::string author = book.getAuthor();

@@ -3,8 +3,10 @@
 
 #include "book.hpp"
 #include "book_list_all.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   Book books[3];
   books[0].setTitle("My Big Fun Adventure");
   books[0].setAuthor("Brezzik");

@@ -3,8 +3,10 @@
 
 #include "book.hpp"
 #include "book_list_by_author.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   Book first("FUNNY MAN", "POLAR BEAR");
   Book second("HAPPY TIMES GONE", "STRING CHEESE HUMAN");
   Book third("QUEEN BEE", "JIMMY NEUTRON");

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "book_list_parallel.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   std::string titles[3] = {"Green Eggs N Ham", "How To Be You", "Money Hunny"};
   std::string authors[3] = {"Tobbie Pruk", "Mom", "Dorvalin Quenstrap"};
   printBooksByAuthor(titles, authors, 3, "Tobbie Pruk");

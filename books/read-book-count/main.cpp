@@ -3,10 +3,12 @@
 
 #include <iostream>
 
+#include "output_check.hpp"
 #include "read_book_count.hpp"
 #include "user.hpp"
 
 int main() {
+  checkOutputAtExit();
   User users[2];
   users[0].setUsername("User1");
   users[0].setNumRatings(2);

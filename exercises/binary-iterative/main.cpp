@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "binary_iterative.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   std::cout << "Got: " << decimalToBinaryIterative(11) << std::endl;
   std::cout << "Got: " << decimalToBinaryIterative(44) << std::endl;
   return 0;

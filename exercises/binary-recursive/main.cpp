@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "binary_recursive.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   std::cout << "Got: " << decimalToBinaryRecursive(11) << std::endl;
   std::cout << "Got: " << decimalToBinaryRecursive(44) << std::endl;
   return 0;

@@ -2,8 +2,10 @@
 // Reads no input.
 
 #include "char_in_string.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   printCharInString("");
   printCharInString("blonde");
   return 0;

@@ -2,8 +2,10 @@
 // no newline at all. Reads no input.
 
 #include "check_equal.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   checkEqual(2, 1, 2);
   checkEqual(1, 1, 1);
   return 0;

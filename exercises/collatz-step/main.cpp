@@ -2,8 +2,10 @@
 // Reads no input.
 
 #include "collatz_step.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   collatzStep(123);
   collatzStep(6);
   return 0;

@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "count_a_to_j.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   std::cout << CountAtoJ("ALL THE BEST") << std::endl;
   std::cout << CountAtoJ("aabbccGhhiijj") << std::endl;
   std::cout << CountAtoJ("all the best") << std::endl;

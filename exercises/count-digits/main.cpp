@@ -2,8 +2,10 @@
 // Reads no input.
 
 #include "count_digits.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   countDigits(0);
   countDigits(5555555);
   return 0;

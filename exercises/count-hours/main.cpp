@@ -2,8 +2,10 @@
 // Reads no input.
 
 #include "count_hours.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   countHours(1);
   countHours(12);
   return 0;

@@ -3,7 +3,10 @@
 
 #include <iostream>
 
+#include "output_check.hpp"
+
 int main() {
+  checkOutputAtExit();
   std::cout << "Enter a CS Course Number:" << std::endl;
   // Nobody is greeted with a number that never came.
   std::cin >> std::ws;

@@ -2,8 +2,10 @@
 // Reads no input.
 
 #include "leap_year.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   checkLeapYear(1400);
   checkLeapYear(2019);
   return 0;

@@ -2,8 +2,10 @@
 // Reads no input.
 
 #include "odd_for.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   printOddNumsFor(-10);
   printOddNumsFor(7);
   return 0;

@@ -2,8 +2,10 @@
 // Reads no input.
 
 #include "odd_while.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   printOddNumsWhile(13);
   printOddNumsWhile(5);
   return 0;

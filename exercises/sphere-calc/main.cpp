@@ -5,7 +5,10 @@
 #include <cmath>
 #include <iostream>
 
+#include "output_check.hpp"
+
 int main() {
+  checkOutputAtExit();
   const double pi = 3.141592653589793;
   const double volumeFactor = 4.0 / 3.0 * pi;
   const double surfaceFactor = 4.0 * pi;

@@ -3,9 +3,11 @@
 
 #include <iostream>
 
+#include "output_check.hpp"
 #include "swap_first_last.hpp"
 
 int main() {
+  checkOutputAtExit();
   int first[] = {100, 500, 300};
   swapFirstLast(first, 3);
   for (int i = 0; i < 3; i++) {

@@ -3,9 +3,11 @@
 
 #include <iostream>
 
+#include "output_check.hpp"
 #include "water_bill.hpp"
 
 int main() {
+  checkOutputAtExit();
   std::cout << "test3=" << waterBill(4000, 4000) << std::endl;
   return 0;
 }

@@ -3,9 +3,11 @@
 
 #include <iostream>
 
+#include "output_check.hpp"
 #include "word_count.hpp"
 
 int main() {
+  checkOutputAtExit();
   std::cout << "test1=" << getWordCount("Have a great day") << std::endl;
   std::cout << "test2=" << getWordCount("") << std::endl;
   return 0;

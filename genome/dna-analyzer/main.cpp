@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dna_analyzer.hpp"
+#include "output_check.hpp"
 #include "similarity.hpp"
 
 namespace {
@@ -21,6 +22,7 @@ bool readWord(const char* prompt, std::string& word) {
 }  // namespace
 
 int main() {
+  checkOutputAtExit();
   // Words may be megabytes long. Every prompt ends with endl, which flushes it before the read.
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);

@@ -3,9 +3,11 @@
 
 #include <iostream>
 
+#include "output_check.hpp"
 #include "similarity.hpp"
 
 int main() {
+  checkOutputAtExit();
   std::cout << "test1=" << findBestSimScore("ATA", "ATAT") << std::endl;
   std::cout << "test2=" << findBestSimScore("", "AT") << std::endl;
   std::cout << "test3=" << findBestSimScore("ATACCC", "AGG") << std::endl;

@@ -2,11 +2,10 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 
 #include "hit_writer.hpp"
+#include "output_check.hpp"
 #include "sequence_reader.hpp"
 
 namespace {
@@ -155,10 +154,7 @@ int runLocate(const LocateOptions& options, std::FILE* out, std::FILE* err) {
   }
   if (writing) writing = writer.flush();
   if (!writing) {
-    if (writer.error() != EPIPE) {
-      std::fprintf(err, "genome-locate: standard output: write error: %s\n",
-                   std::strerror(writer.error()));
-    }
+    noteOutputError(writer.error());
     return 1;
   }
   return status;

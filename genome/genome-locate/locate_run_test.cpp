@@ -115,7 +115,8 @@ TEST_F(LocateRunTest, NamesPatternsByTheirWholeHeaderAndRejectsEmptyOnes) {
   }
 }
 
-TEST_F(LocateRunTest, ReportsAWriteError) {
+// The message is left to the exit check of checkOutputAtExit, which genome-locate registers.
+TEST_F(LocateRunTest, FailsQuietlyOnAWriteError) {
   std::FILE* full = std::fopen("/dev/full", "w");
   if (full == nullptr) GTEST_SKIP() << "no /dev/full";
   std::FILE* err = std::tmpfile();
@@ -124,8 +125,7 @@ TEST_F(LocateRunTest, ReportsAWriteError) {
   options.genomes = {write("g.fa", ">a\nAAAA\n")};
   EXPECT_EQ(runLocate(options, full, err), 1);
   std::fclose(full);
-  EXPECT_EQ(readStream(err),
-            "genome-locate: standard output: write error: No space left on device\n");
+  EXPECT_EQ(readStream(err), "");
 }
 
 }  // namespace

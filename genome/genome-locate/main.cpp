@@ -8,8 +8,10 @@
 
 #include "locate_options.hpp"
 #include "locate_run.hpp"
+#include "output_check.hpp"
 
 int main(int argc, char** argv) {
+  checkOutputAtExit();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const CommandLine command = parseCommandLine(args, std::thread::hardware_concurrency());
   if (!command.run) {

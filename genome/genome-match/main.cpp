@@ -1,9 +1,11 @@
 // Prints, for seven built-in sets of three genomes and a sequence, which genomes match the
 // sequence best, or why the set cannot be compared. Reads no input.
 
+#include "output_check.hpp"
 #include "similarity.hpp"
 
 int main() {
+  checkOutputAtExit();
   findMatchedGenome("TC", "", "CT", "TA");
   findMatchedGenome("AB", "BA", "BABA", "AB");
   findMatchedGenome("BABA", "BABA", "BABA", "BA");

@@ -3,9 +3,11 @@
 
 #include <iostream>
 
+#include "output_check.hpp"
 #include "similarity.hpp"
 
 int main() {
+  checkOutputAtExit();
   std::cout << "test1=" << calcSimScore("", "jake") << std::endl;
   std::cout << "test2=" << calcSimScore("jakers", "jake") << std::endl;
   std::cout << "test3=" << calcSimScore("AT", "AT") << std::endl;

@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "match_count.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   std::cout << "test1=" << countMatches("jjjjjjjj", "j") << std::endl;
   std::cout << "test2=" << countMatches("skooupsk", "sk") << std::endl;
   std::cout << "test3=" << countMatches("", "") << std::endl;

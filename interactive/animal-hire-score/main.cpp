@@ -5,8 +5,10 @@
 #include <iostream>
 
 #include "animal_hire_score.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   int option = printMenu();
   while (std::cin && option != 4) {
     if (!rateAnimal(option)) {

@@ -4,9 +4,11 @@
 
 #include <iostream>
 
+#include "output_check.hpp"
 #include "story_generator.hpp"
 
 int main() {
+  checkOutputAtExit();
   while (true) {
     std::cout << "Which story would you like to play? Enter the number of the story (1, 2, or 3)"
                  " or type 4 to quit"

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <string>
 
+#include "output_check.hpp"
+
 double temps[10] = {-459.67, -459.67, -459.67, -459.67, -459.67,
                     -459.67, -459.67, -459.67, -459.67, -459.67};
 std::string colors[5] = {"Red", "Blue", "Green", "Cyan", "Magenta"};
@@ -12,6 +14,7 @@ int sequence[100] = {};
 char letters[52] = {};
 
 int main() {
+  checkOutputAtExit();
   for (int i = 0; i < 10; i++) {
     std::cout << temps[i] << std::endl;
   }

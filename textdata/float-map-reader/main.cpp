@@ -9,8 +9,10 @@
 #include <string>
 
 #include "float_map_reader.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   constexpr int kRows = 2;
   double first[kRows][4];
   double second[kRows][4];

@@ -2,8 +2,10 @@
 // Reads no input.
 
 #include "flood_map.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   double first[4][4] = {{5.9064, 15.7541, 6.11483, 11.3928},
                         {16.8498, 5.736, 9.33342, 6.36095},
                         {3.18645, 16.935, 4.7506, 9.63635},

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "line_reader.hpp"
+#include "output_check.hpp"
 
 int main() {
+  checkOutputAtExit();
   int first[4];
   int second[4];
   std::string fileName;
