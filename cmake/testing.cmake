@@ -98,9 +98,10 @@ function(add_group_tests group)
 endfunction()
 
 # add_fuzz_target(<name> SOURCES <src>... LIBS <lib>... CORPUS <dir>)
-# A libFuzzer binary, built only with ENABLE_FUZZING (clang). Two tests come with it: one replays
-# the committed corpus in <dir>, one fuzzes for FUZZ_SECONDS with a fixed seed (when above 0),
-# keeping what it finds in the build tree so the committed corpus stays as it is.
+# A libFuzzer binary, built only with ENABLE_FUZZING (clang), that links test_support for the
+# helpers of tools/test-support. Two tests come with it: one replays the committed corpus in
+# <dir>, one fuzzes for FUZZ_SECONDS with a fixed seed (when above 0), keeping what it finds in
+# the build tree so the committed corpus stays as it is.
 set(FUZZ_SECONDS 0 CACHE STRING "Seconds each fuzz target runs as a test (0: replay only)")
 function(add_fuzz_target name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CORPUS" "SOURCES;LIBS")
@@ -110,7 +111,7 @@ function(add_fuzz_target name)
   get_filename_component(group ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   add_executable(${name} ${arg_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
-  target_link_libraries(${name} PRIVATE ${arg_LIBS} project_warnings)
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} test_support project_warnings)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   if(NOT BUILD_TESTING)
     return()

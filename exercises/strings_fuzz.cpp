@@ -5,13 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
-#include <sstream>
 #include <string>
 
 #include "char_in_string.hpp"
 #include "count_a_to_j.hpp"
 #include "remove_digits.hpp"
+#include "stream_redirect.hpp"
 #include "word_count.hpp"
 
 namespace {
@@ -26,11 +25,9 @@ void check(bool ok) {
 }
 
 std::string printed(const std::string& s) {
-  std::ostringstream out;
-  std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
+  CoutCapture capture;
   printCharInString(s);
-  std::cout.rdbuf(saved);
-  return out.str();
+  return capture.str();
 }
 
 }  // namespace

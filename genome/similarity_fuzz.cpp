@@ -6,22 +6,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "bits_of.hpp"
 #include "similarity.hpp"
 #include "similarity_reference.hpp"
 #include "window_scan.hpp"
 #include "window_scan_paths.hpp"
 
 namespace {
-
-std::uint64_t bitsOf(double value) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
 
 void require(bool holds) {
   if (!holds) __builtin_trap();

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../fuzz_file.hpp"
 #include "float_map_reader.hpp"
+#include "fuzz_file.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../fuzz_file.hpp"
+#include "fuzz_file.hpp"
 #include "line_reader.hpp"
 
 namespace {

@@ -21,9 +21,9 @@ inline std::string writeFuzzFile(const std::string& contents) {
     std::string path;
     ~File() { std::remove(path.c_str()); }
   };
-  static const File file{(std::filesystem::temp_directory_path() /
-                          ("textdata-fuzz-" + std::to_string(getpid()) + ".txt"))
-                             .string()};
+  static const File file{
+      (std::filesystem::temp_directory_path() / ("fuzz-input-" + std::to_string(getpid()) + ".txt"))
+          .string()};
   std::remove(file.path.c_str());
   std::ofstream(file.path, std::ios::binary) << contents;
   return file.path;
