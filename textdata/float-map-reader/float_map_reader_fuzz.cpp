@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "float_map_reader.hpp"
+#include "fuzz_check.hpp"
 #include "fuzz_file.hpp"
 
 namespace {
@@ -48,21 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Outcome outcome =
       outcomeOf([&] { result = readFloatMap(path, map.get() + kGuards, capacity); });
 
-  if (outcome != expectedOutcome) {
-    __builtin_trap();
-  }
-  if (outcome == Outcome::kDone && result != static_cast<int>(expected.size())) {
-    __builtin_trap();
-  }
+  FUZZ_CHECK(outcome == expectedOutcome);
+  FUZZ_CHECK(outcome != Outcome::kDone || result == static_cast<int>(expected.size()));
   for (std::size_t r = 0; r < allRows; r++) {
     for (std::size_t c = 0; c < 4; c++) {
       int row = static_cast<int>(r) - kGuards;
       bool filled =
           row >= 0 && row == static_cast<int>(c) && row < static_cast<int>(expected.size());
       double want = filled ? expected[static_cast<std::size_t>(row)] : kUntouched;
-      if (!sameValue(map[r][c], want)) {
-        __builtin_trap();
-      }
+      FUZZ_CHECK(sameValue(map[r][c], want));
     }
   }
   return 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_check.hpp"
 #include "fuzz_file.hpp"
 #include "line_reader.hpp"
 
@@ -37,20 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Outcome outcome =
       outcomeOf([&] { result = getLinesFromFile(path, array.data() + kGuards, capacity); });
 
-  if (outcome != expectedOutcome) {
-    __builtin_trap();
-  }
-  if (outcome == Outcome::kDone && result != static_cast<int>(expected.size())) {
-    __builtin_trap();
-  }
+  FUZZ_CHECK(outcome == expectedOutcome);
+  FUZZ_CHECK(outcome != Outcome::kDone || result == static_cast<int>(expected.size()));
   for (std::size_t i = 0; i < array.size(); i++) {
     int element = static_cast<int>(i) - kGuards;
     int want = (element >= 0 && element < static_cast<int>(expected.size()))
                    ? expected[static_cast<std::size_t>(element)]
                    : kUntouched;
-    if (array[i] != want) {
-      __builtin_trap();
-    }
+    FUZZ_CHECK(array[i] == want);
   }
   return 0;
 }
