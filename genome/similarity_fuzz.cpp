@@ -11,8 +11,8 @@
 
 #include "bits_of.hpp"
 #include "fuzz_check.hpp"
+#include "oracles.hpp"
 #include "similarity.hpp"
-#include "similarity_reference.hpp"
 #include "window_scan.hpp"
 #include "window_scan_paths.hpp"
 

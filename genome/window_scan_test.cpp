@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bits_of.hpp"
+#include "oracles.hpp"
 #include "similarity.hpp"
-#include "similarity_reference.hpp"
 #include "window_scan_paths.hpp"
 
 namespace {

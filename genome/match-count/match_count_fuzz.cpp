@@ -15,10 +15,10 @@
 #include <iostream>
 #include <string>
 
-#include "../similarity_reference.hpp"
 #include "fuzz_check.hpp"
 #include "match_count.hpp"
 #include "match_count_paths.hpp"
+#include "oracles.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   for (const CountPath path : kCountPaths) {
