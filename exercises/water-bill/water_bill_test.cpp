@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(WaterBill, ChargesWholeAmountAtOneRate) {
+TEST(WaterBillTest, ChargesWholeAmountAtOneRate) {
   const struct {
     double used;
     double threshold;

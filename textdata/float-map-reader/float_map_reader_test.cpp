@@ -52,7 +52,7 @@ struct ReadCase {
   std::vector<double> diagonal;
 };
 
-TEST(ReadFloatMap, StoresTheLeadingNumberOfLineKInCellKK) {
+TEST(ReadFloatMapTest, StoresTheLeadingNumberOfLineKInCellKK) {
   const ReadCase cases[] = {
       {"empty file", "", 4, 0, {}},
       {"only empty lines", "\n\n", 4, 0, {}},
@@ -78,14 +78,14 @@ TEST(ReadFloatMap, StoresTheLeadingNumberOfLineKInCellKK) {
   }
 }
 
-TEST(ReadFloatMap, MissingFileReturnsMinusOneAndLeavesTheMap) {
+TEST(ReadFloatMapTest, MissingFileReturnsMinusOneAndLeavesTheMap) {
   TempDir dir;
   Map map;
   EXPECT_EQ(readFloatMap(dir.path("missing.txt"), map.rows(), 4), -1);
   map.expectDiagonal({});
 }
 
-TEST(ReadFloatMap, ConversionErrorsPassOutKeepingEarlierRows) {
+TEST(ReadFloatMapTest, ConversionErrorsPassOutKeepingEarlierRows) {
   struct ErrorCase {
     const char* name;
     std::string contents;

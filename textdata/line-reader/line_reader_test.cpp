@@ -22,7 +22,7 @@ struct ReadCase {
   std::vector<int> values;  // elements 0.. that must hold these; the rest stay untouched
 };
 
-TEST(GetLinesFromFile, StoresTheLeadingIntegerOfEachNonEmptyLine) {
+TEST(GetLinesFromFileTest, StoresTheLeadingIntegerOfEachNonEmptyLine) {
   const ReadCase cases[] = {
       {"empty file", "", 4, 0, {}},
       {"only empty lines", "\n\n\n", 4, 0, {}},
@@ -53,7 +53,7 @@ TEST(GetLinesFromFile, StoresTheLeadingIntegerOfEachNonEmptyLine) {
   }
 }
 
-TEST(GetLinesFromFile, MissingFileReturnsMinusOneAndLeavesTheArray) {
+TEST(GetLinesFromFileTest, MissingFileReturnsMinusOneAndLeavesTheArray) {
   TempDir dir;
   int values[2] = {kUntouched, kUntouched};
   EXPECT_EQ(getLinesFromFile(dir.path("missing.txt"), values, 2), -1);
@@ -61,7 +61,7 @@ TEST(GetLinesFromFile, MissingFileReturnsMinusOneAndLeavesTheArray) {
   EXPECT_EQ(values[1], kUntouched);
 }
 
-TEST(GetLinesFromFile, ConversionErrorsPassOutKeepingEarlierValues) {
+TEST(GetLinesFromFileTest, ConversionErrorsPassOutKeepingEarlierValues) {
   struct ErrorCase {
     const char* name;
     std::string contents;

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(CalcPastries, ReturnsMinusOneOnlyWhenTheFileCannotBeOpened) {
+TEST(CalcPastriesTest, ReturnsMinusOneOnlyWhenTheFileCannotBeOpened) {
   TempDir dir;
   EXPECT_EQ(calcPastries(dir.path("missing.txt")), -1);
   EXPECT_EQ(calcPastries(dir.write("empty.txt", "")), 0);
