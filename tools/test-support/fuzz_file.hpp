@@ -1,7 +1,7 @@
-#pragma once
-
 // What the file readers' fuzz targets share: a scratch file for each input, and the plain
 // reading of its lines that the readers are checked against.
+
+#pragma once
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
-#pragma once
-
 // A temporary directory for unit tests that read or write files.
+
+#pragma once
 
 #include <unistd.h>
 
