@@ -14,14 +14,11 @@ class Planet {
   // Makes a planet with the given name and radius.
   Planet(std::string newName, double newRadius);
 
-  // Returns a copy of the name.
   std::string getName();
-  // Replaces the name.
   void setName(std::string newName);
-  // Returns the radius.
   double getRadius();
-  // Replaces the radius.
   void setRadius(double newRadius);
+
   // Returns the volume of a sphere of this radius as pow(radius, 3.0) * (pi * 1.33333333): the
   // factor is that eight-digit constant, not 4/3. A negative radius gives a negative volume.
   double getVolume();

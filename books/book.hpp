@@ -10,13 +10,9 @@ class Book {
   // Makes a book with the given title and author, stored as they are.
   Book(std::string newTitle, std::string newAuthor);
 
-  // Returns a copy of the title.
   std::string getTitle();
-  // Replaces the title.
   void setTitle(std::string newTitle);
-  // Returns a copy of the author.
   std::string getAuthor();
-  // Replaces the author.
   void setAuthor(std::string newAuthor);
 
  private:

@@ -15,10 +15,9 @@ class User {
   // check of `setRatingAt`.
   User(std::string newUsername, int* newRatings, int newNumRatings);
 
-  // Returns a copy of the name.
   std::string getUsername();
-  // Replaces the name.
   void setUsername(std::string newUsername);
+
   // Returns the rating at `index`, or -1 when `index` is outside 0 to 49.
   int getRatingAt(int index);
   // Stores `value` at `index` and returns 1 when `index` is in 0 to 49 and `value` in 0 to 5;

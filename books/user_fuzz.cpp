@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "fuzz_check.hpp"
 #include "user.hpp"
 
 namespace {
@@ -26,12 +27,6 @@ int take(const std::uint8_t*& data, std::size_t& size) {
   data += n;
   size -= n;
   return value;
-}
-
-void check(bool holds) {
-  if (!holds) {
-    __builtin_trap();
-  }
 }
 
 // A User's storage between two guard fences that the record must never touch.
@@ -76,29 +71,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < kCapacity; i++) {
     model[i] = i < supplied ? given[i] : 0;
   }
-  check(source == sourceBefore);
-  check(fencesIntact(fenced));
-  check(user->getSize() == kCapacity);
-  check(user->getNumRatings() == count);
+  FUZZ_CHECK(source == sourceBefore);
+  FUZZ_CHECK(fencesIntact(fenced));
+  FUZZ_CHECK(user->getSize() == kCapacity);
+  FUZZ_CHECK(user->getNumRatings() == count);
 
   for (int op = 0; op < kMaxOperations && size > 0; op++) {
     int index = take(data, size);
     int value = take(data, size);
     bool inside = index >= 0 && index < kCapacity;
     bool accepted = inside && value >= 0 && value <= 5;
-    check(user->setRatingAt(index, value) == (accepted ? 1 : 0));
+    FUZZ_CHECK(user->setRatingAt(index, value) == (accepted ? 1 : 0));
     if (accepted) {
       model[index] = value;
     }
-    check(user->getRatingAt(index) == (inside ? model[index] : -1));
-    check(fencesIntact(fenced));
+    FUZZ_CHECK(user->getRatingAt(index) == (inside ? model[index] : -1));
+    FUZZ_CHECK(fencesIntact(fenced));
   }
 
   for (int i = 0; i < kCapacity; i++) {
-    check(user->getRatingAt(i) == model[i]);
+    FUZZ_CHECK(user->getRatingAt(i) == model[i]);
   }
-  check(user->getRatingAt(-1) == -1 && user->getRatingAt(kCapacity) == -1);
-  check(user->getSize() == kCapacity);
+  FUZZ_CHECK(user->getRatingAt(-1) == -1 && user->getRatingAt(kCapacity) == -1);
+  FUZZ_CHECK(user->getSize() == kCapacity);
   user->~User();
   return 0;
 }

@@ -14,7 +14,7 @@ set(object_args ${first})
 foreach(object IN LISTS objects)
   list(APPEND object_args -object ${object})
 endforeach()
-set(filter "-ignore-filename-regex=(_test|_fuzz|_benchmark|_reference)\\.cpp$|/tools/|/usr/")
+set(filter "-ignore-filename-regex=(_test|_fuzz|_benchmark)\\.cpp$|/oracles\\.cpp$|/tools/|/usr/")
 
 execute_process(COMMAND ${COV} report ${object_args} -instr-profile=${merged} ${filter}
                 COMMAND_ERROR_IS_FATAL ANY)

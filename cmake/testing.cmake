@@ -115,25 +115,36 @@ function(add_group_tests group)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# add_fuzz_target(<name> SOURCES <src>... LIBS <lib>... CORPUS <dir>)
-# A libFuzzer binary, built only with ENABLE_FUZZING (clang). Two tests come with it: one replays
-# the committed corpus in <dir>, one fuzzes for FUZZ_SECONDS with a fixed seed (when above 0),
-# keeping what it finds in the build tree so the committed corpus stays as it is.
+# add_fuzz_target(<name> SOURCES <src>... LIBS <lib>...)
+# A libFuzzer binary, built only with ENABLE_FUZZING (clang), that links test_support for the
+# helpers of tools/test-support. Its committed corpus is the folder corpus/<name>/ beside its
+# first source. Two tests come with it: one replays that corpus, one fuzzes for FUZZ_SECONDS with
+# a fixed seed (when above 0), keeping what it finds in the build tree so the committed corpus
+# stays as it is.
 set(FUZZ_SECONDS 0 CACHE STRING "Seconds each fuzz target runs as a test (0: replay only)")
 function(add_fuzz_target name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CORPUS" "SOURCES;LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "add_fuzz_target(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS} "
+                        "(the corpus is always corpus/${name}/ beside the first source)")
+  endif()
+  list(GET arg_SOURCES 0 first_source)
+  get_filename_component(source_dir ${CMAKE_CURRENT_SOURCE_DIR}/${first_source} DIRECTORY)
+  set(corpus ${source_dir}/corpus/${name})
+  if(NOT IS_DIRECTORY ${corpus})
+    message(FATAL_ERROR "add_fuzz_target(${name}): no corpus folder ${corpus}")
+  endif()
   if(NOT ENABLE_FUZZING)
     return()
   endif()
   get_filename_component(group ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   add_executable(${name} ${arg_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
-  target_link_libraries(${name} PRIVATE ${arg_LIBS} project_warnings)
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} test_support project_warnings)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/${arg_CORPUS})
   add_test(NAME ${group}.fuzz.${name}.replay COMMAND ${name} -runs=0 ${corpus})
   set_tests_properties(${group}.fuzz.${name}.replay PROPERTIES LABELS fuzz TIMEOUT 120)
   if(FUZZ_SECONDS GREATER 0)

@@ -5,13 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
-#include <sstream>
 #include <string>
 
 #include "char_in_string.hpp"
 #include "count_a_to_j.hpp"
+#include "fuzz_check.hpp"
 #include "remove_digits.hpp"
+#include "stream_redirect.hpp"
 #include "word_count.hpp"
 
 namespace {
@@ -19,18 +19,10 @@ namespace {
 // Long inputs add nothing the short ones do not already show, and slow every run.
 constexpr std::size_t kMaxSize = 1024;
 
-void check(bool ok) {
-  if (!ok) {
-    __builtin_trap();
-  }
-}
-
 std::string printed(const std::string& s) {
-  std::ostringstream out;
-  std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
+  CoutCapture capture;
   printCharInString(s);
-  std::cout.rdbuf(saved);
-  return out.str();
+  return capture.str();
 }
 
 }  // namespace
@@ -58,19 +50,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lines.push_back('\n');
   }
 
-  check(removeDigits(s) == withoutDigits);
+  FUZZ_CHECK(removeDigits(s) == withoutDigits);
 
   const int count = CountAtoJ(s);
   if (s.empty()) {
-    check(count == -1);
+    FUZZ_CHECK(count == -1);
   } else if (capitals == 0) {
-    check(count == -2);
+    FUZZ_CHECK(count == -2);
   } else {
-    check(count == capitals);
+    FUZZ_CHECK(count == capitals);
   }
 
-  check(getWordCount(s) == (s.empty() ? 0 : spaces + 1));
+  FUZZ_CHECK(getWordCount(s) == (s.empty() ? 0 : spaces + 1));
 
-  check(printed(s) == (s.empty() ? "Given string is empty!\n" : lines));
+  FUZZ_CHECK(printed(s) == (s.empty() ? "Given string is empty!\n" : lines));
   return 0;
 }

@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "oracles.hpp"
 #include "similarity.hpp"
-#include "similarity_reference.hpp"
 #include "window_scan.hpp"
 #include "window_scan_paths.hpp"
 

@@ -6,26 +6,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "bits_of.hpp"
+#include "fuzz_check.hpp"
+#include "oracles.hpp"
 #include "similarity.hpp"
-#include "similarity_reference.hpp"
 #include "window_scan.hpp"
 #include "window_scan_paths.hpp"
 
 namespace {
-
-std::uint64_t bitsOf(double value) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-void require(bool holds) {
-  if (!holds) __builtin_trap();
-}
 
 // Small alphabets make near matches and exact hits common; 256 keeps every byte value possible.
 const std::size_t kAlphabets[] = {1, 2, 3, 4, 5, 16, 256, 256};
@@ -80,19 +71,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string sequence = bytes.substr(split);
 
   const std::string prefix = genome.substr(0, sequence.size());
-  require(bitsOf(calcSimScore(prefix, sequence)) ==
-          bitsOf(referenceCalcSimScore(prefix, sequence)));
-  require(bitsOf(calcSimScore(genome, sequence)) ==
-          bitsOf(referenceCalcSimScore(genome, sequence)));
+  FUZZ_CHECK(bitsOf(calcSimScore(prefix, sequence)) ==
+             bitsOf(referenceCalcSimScore(prefix, sequence)));
+  FUZZ_CHECK(bitsOf(calcSimScore(genome, sequence)) ==
+             bitsOf(referenceCalcSimScore(genome, sequence)));
 
   const double expected = referenceFindBestSimScore(genome, sequence);
-  require(bitsOf(findBestSimScore(genome, sequence)) == bitsOf(expected));
+  FUZZ_CHECK(bitsOf(findBestSimScore(genome, sequence)) == bitsOf(expected));
   const std::size_t count = maxWindowMatches(genome, sequence);
   if (!sequence.empty() && sequence.size() <= genome.size()) {
-    require(bitsOf(static_cast<double>(count) / static_cast<double>(sequence.size())) ==
-            bitsOf(expected));
+    FUZZ_CHECK(bitsOf(static_cast<double>(count) / static_cast<double>(sequence.size())) ==
+               bitsOf(expected));
   } else {
-    require(count == 0);
+    FUZZ_CHECK(count == 0);
   }
   // The bound and the cap come from the split byte, so that 0, ties and the whole length occur.
   const std::size_t maxMismatches = data[1] % (sequence.size() + 2);
@@ -100,9 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<WindowHit> within = referenceWindowsWithin(genome, sequence, maxMismatches);
   const BestWindows best = referenceBestWindows(genome, sequence, maxStarts);
   for (const ScanPath path : availablePaths()) {
-    require(maxWindowMatchesOn(path, genome, sequence) == count);
-    require(sameHits(windowsWithinOn(path, genome, sequence, maxMismatches), within));
-    require(sameBest(bestWindowsOn(path, genome, sequence, maxStarts), best));
+    FUZZ_CHECK(maxWindowMatchesOn(path, genome, sequence) == count);
+    FUZZ_CHECK(sameHits(windowsWithinOn(path, genome, sequence, maxMismatches), within));
+    FUZZ_CHECK(sameBest(bestWindowsOn(path, genome, sequence, maxStarts), best));
   }
 
   // The genome repeated past 2,048 windows reaches the full rounds of the vector kernels; there
@@ -112,14 +103,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (genome.size() < 2048 + sequence.size()) genome += genome;
     if ((mode & 16) != 0) genome.replace(genome.size() / 3, sequence.size(), sequence);
     const std::size_t longCount = maxWindowMatchesOn(ScanPath::kPlain, genome, sequence);
-    require((mode & 16) == 0 || longCount == sequence.size());
+    FUZZ_CHECK((mode & 16) == 0 || longCount == sequence.size());
     const std::vector<WindowHit> longWithin =
         windowsWithinOn(ScanPath::kPlain, genome, sequence, maxMismatches);
     const BestWindows longBest = bestWindowsOn(ScanPath::kPlain, genome, sequence, maxStarts);
     for (const ScanPath path : availablePaths()) {
-      require(maxWindowMatchesOn(path, genome, sequence) == longCount);
-      require(sameHits(windowsWithinOn(path, genome, sequence, maxMismatches), longWithin));
-      require(sameBest(bestWindowsOn(path, genome, sequence, maxStarts), longBest));
+      FUZZ_CHECK(maxWindowMatchesOn(path, genome, sequence) == longCount);
+      FUZZ_CHECK(sameHits(windowsWithinOn(path, genome, sequence, maxMismatches), longWithin));
+      FUZZ_CHECK(sameBest(bestWindowsOn(path, genome, sequence, maxStarts), longBest));
     }
   }
   return 0;

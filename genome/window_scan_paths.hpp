@@ -1,7 +1,7 @@
-#pragma once
-
 // The window scan on a chosen kernel, for tests and benchmarks that must reach every kernel the
 // processor has. Programs call the functions of window_scan.hpp, which pick the widest one.
+
+#pragma once
 
 #include <cstddef>
 #include <string_view>

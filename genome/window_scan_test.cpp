@@ -2,23 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
+#include <cstddef>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bits_of.hpp"
+#include "oracles.hpp"
 #include "similarity.hpp"
-#include "similarity_reference.hpp"
 #include "window_scan_paths.hpp"
 
 namespace {
-
-std::uint64_t bitsOf(double value) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
 
 // Random texts over the first `alphabet` byte values of a fixed list that starts with the DNA
 // letters and runs through all 256 bytes, NUL and 0xFF included.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_check.hpp"
 #include "split.hpp"
 
 namespace {
@@ -52,16 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> pieces = nonEmptyPieces(text, delimiter);
   bool overfull = pieces.size() > static_cast<std::size_t>(slots);
   int stored = overfull ? slots : static_cast<int>(pieces.size());
-  if (result != (overfull ? -1 : stored)) {
-    __builtin_trap();
-  }
+  FUZZ_CHECK(result == (overfull ? -1 : stored));
   for (std::size_t i = 0; i < array.size(); i++) {
     int field = static_cast<int>(i) - kGuards;
     const std::string& expected =
         (field >= 0 && field < stored) ? pieces[static_cast<std::size_t>(field)] : kUntouched;
-    if (array[i] != expected) {
-      __builtin_trap();
-    }
+    FUZZ_CHECK(array[i] == expected);
   }
   return 0;
 }

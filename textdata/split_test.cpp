@@ -18,7 +18,7 @@ struct SplitCase {
   std::vector<std::string> fields;  // elements 0.. that must hold these; the rest stay untouched
 };
 
-TEST(Split, StoresNonEmptyFieldsUpToCapacity) {
+TEST(SplitTest, StoresNonEmptyFieldsUpToCapacity) {
   const SplitCase cases[] = {
       {"", ',', 3, 0, {}},
       {"", ',', 0, 0, {}},
@@ -59,7 +59,7 @@ TEST(Split, StoresNonEmptyFieldsUpToCapacity) {
   }
 }
 
-TEST(Split, ReplacesEarlierContentsOfTheElementsItFills) {
+TEST(SplitTest, ReplacesEarlierContentsOfTheElementsItFills) {
   std::string fields[2] = {"a much longer earlier value", "kept"};
   EXPECT_EQ(split("x", ',', fields, 2), 1);
   EXPECT_EQ(fields[0], "x");

@@ -17,12 +17,20 @@ TEST(MaxRadiusTest, FindsTheFirstLargestRadiusAboveZero) {
     int expected;
   };
   const Case cases[] = {
-      {{12.0, 66.0}, 2, 1},    {{3.0}, 1, 0},
-      {{5.0, 9.0, 9.0}, 3, 1},                        // ties go to the first
-      {{0.0, 7.0}, 2, 1},      {{-5.0, -1.0}, 2, 0},  // nothing above the starting 0.0
-      {{0.0, 0.0}, 2, 0},      {{-3.0, 0.5}, 2, 1},
-      {{nan, 2.0}, 2, 1},                                // a radius that is not a number is skipped
-      {{2.0, nan, 3.0}, 3, 2}, {{1.0, 2.0, 9.0}, 2, 1},  // only the first count planets are read
+      {{12.0, 66.0}, 2, 1},
+      {{3.0}, 1, 0},
+      // Ties go to the first.
+      {{5.0, 9.0, 9.0}, 3, 1},
+      {{0.0, 7.0}, 2, 1},
+      // Nothing above the starting 0.0 leaves index 0.
+      {{-5.0, -1.0}, 2, 0},
+      {{0.0, 0.0}, 2, 0},
+      {{-3.0, 0.5}, 2, 1},
+      // A radius that is not a number is skipped.
+      {{nan, 2.0}, 2, 1},
+      {{2.0, nan, 3.0}, 3, 2},
+      // Only the first count planets are read.
+      {{1.0, 2.0, 9.0}, 2, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.radii) + " count " + std::to_string(c.count));

@@ -10,13 +10,9 @@ class Player {
   // Makes a player with the given name and points.
   Player(std::string newName, double newPoints);
 
-  // Returns a copy of the name.
   std::string getName();
-  // Returns the points.
   double getPoints();
-  // Replaces the name.
   void setName(std::string newName);
-  // Replaces the points.
   void setPoints(double newPoints);
 
  private:

@@ -55,17 +55,18 @@ TEST_F(GetCountReadBooksTest, CountsRatedBooksOfTheNamedReader) {
     int expected;
   };
   const Case cases[] = {
-      {"User1", 3, 6, 2},    {"uSER1", 3, 6, 2},  // the name is matched ignoring case
-      {"User1 ", 3, 6, -3},                       // but not trimmed
-      {"User", 3, 6, -3},                         // nor matched by prefix
-      {"User1", 3, 1, 1},                         // only the first numBooks positions count
-      {"User1", 3, 0, -3},                        // no books
-      {"User1", 3, -1, 0},                        // a negative number of books counts nothing
-      {"Nobody", 3, -1, -3},                      // but an unknown name is still -3
-      {"User1", 0, 6, -3},                        // no readers
-      {"User1", -2, 6, -3},                       // a negative number of readers
-      {"READER", 3, 6, 3},                        // two readers match: the later one is counted
-      {"READER", 2, 6, 0},  // users[2] lies beyond numUsers: users[1] is counted
+      {"User1", 3, 6, 2},     // books 0 and 1; a rating of 0 is not a read book
+      {"uSER1", 3, 6, 2},     // the name is matched ignoring case
+      {"User1 ", 3, 6, -3},   // but not trimmed
+      {"User", 3, 6, -3},     // nor matched by prefix
+      {"User1", 3, 1, 1},     // only the first numBooks positions count
+      {"User1", 3, 0, -3},    // no books
+      {"User1", 3, -1, 0},    // a negative number of books counts nothing
+      {"Nobody", 3, -1, -3},  // but an unknown name is still -3
+      {"User1", 0, 6, -3},    // no readers
+      {"User1", -2, 6, -3},   // a negative number of readers
+      {"READER", 3, 6, 3},    // two readers match: the later one is counted
+      {"READER", 2, 6, 0},    // users[2] lies beyond numUsers: users[1] is counted
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.name << ", " << c.numUsers << ", " << c.numBooks);

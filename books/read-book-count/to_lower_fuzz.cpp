@@ -5,21 +5,18 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz_check.hpp"
 #include "read_book_count.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::size_t kMaxSize = 4096;
   std::string input(reinterpret_cast<const char*>(data), size < kMaxSize ? size : kMaxSize);
   std::string lowered = to_lower(input);
-  if (lowered.size() != input.size()) {
-    __builtin_trap();
-  }
+  FUZZ_CHECK(lowered.size() == input.size());
   for (std::size_t i = 0; i < input.size(); i++) {
     char in = input[i];
     char expected = (in >= 'A' && in <= 'Z') ? static_cast<char>(in - 'A' + 'a') : in;
-    if (lowered[i] != expected) {
-      __builtin_trap();
-    }
+    FUZZ_CHECK(lowered[i] == expected);
   }
   return 0;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(PrintArrReverse, WritesFirstSizeElementsBackwards) {
+TEST(PrintArrReverseTest, WritesFirstSizeElementsBackwards) {
   const int numbers[] = {5, 18, -100};
   const struct {
     int size;

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(DecimalToBinaryIterative, WritesBaseTwoDigits) {
+TEST(DecimalToBinaryIterativeTest, WritesBaseTwoDigits) {
   const struct {
     int input;
     std::string expected;
@@ -21,7 +21,7 @@ TEST(DecimalToBinaryIterative, WritesBaseTwoDigits) {
   }
 }
 
-TEST(DecimalToBinaryIterative, NegativesGiveEmptyString) {
+TEST(DecimalToBinaryIterativeTest, NegativesGiveEmptyString) {
   for (int input : {-1, -11, INT_MIN}) {
     SCOPED_TRACE(input);
     EXPECT_EQ(decimalToBinaryIterative(input), "");

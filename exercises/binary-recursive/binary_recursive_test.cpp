@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(DecimalToBinaryRecursive, WritesBaseTwoDigits) {
+TEST(DecimalToBinaryRecursiveTest, WritesBaseTwoDigits) {
   const struct {
     int input;
     std::string expected;
@@ -21,7 +21,7 @@ TEST(DecimalToBinaryRecursive, WritesBaseTwoDigits) {
   }
 }
 
-TEST(DecimalToBinaryRecursive, NegativesGiveZeroThenMagnitude) {
+TEST(DecimalToBinaryRecursiveTest, NegativesGiveZeroThenMagnitude) {
   const struct {
     int input;
     std::string expected;

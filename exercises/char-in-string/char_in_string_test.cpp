@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(PrintCharInString, WritesOneCharacterPerLine) {
+TEST(PrintCharInStringTest, WritesOneCharacterPerLine) {
   const struct {
     std::string input;
     std::string expected;

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(CheckEqual, NamesHowManyAreEqual) {
+TEST(CheckEqualTest, NamesHowManyAreEqual) {
   const struct {
     int a, b, c;
     std::string expected;

@@ -9,7 +9,7 @@
 namespace {
 
 // Two greetings in a row, as the program makes them.
-TEST(ClassGreeting, GreetsNumberReadOrNumberPassed) {
+TEST(ClassGreetingTest, GreetsNumberReadOrNumberPassed) {
   const struct {
     std::string input;
     std::string expected;

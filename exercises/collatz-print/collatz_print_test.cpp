@@ -19,7 +19,7 @@ std::string collatzText(int start) {
   return capture.str();
 }
 
-TEST(PrintCollatz, WritesSequenceWithoutNewline) {
+TEST(PrintCollatzTest, WritesSequenceWithoutNewline) {
   const struct {
     int start;
     std::string expected;
@@ -41,7 +41,7 @@ TEST(PrintCollatz, WritesSequenceWithoutNewline) {
 
 // Starts whose sequences climb beyond the int range, with their length and peak worked out
 // independently in arbitrary-precision arithmetic.
-TEST(PrintCollatz, FollowsSequencesBeyondIntRange) {
+TEST(PrintCollatzTest, FollowsSequencesBeyondIntRange) {
   const struct {
     int start;
     std::size_t length;

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(CollatzStep, HalvesEvenTriplesOddZeroesNegative) {
+TEST(CollatzStepTest, HalvesEvenTriplesOddZeroesNegative) {
   const struct {
     int n;
     int expected;
@@ -30,7 +30,7 @@ TEST(CollatzStep, HalvesEvenTriplesOddZeroesNegative) {
 }
 
 // Beyond the bound the result is not the true next value, but it is defined.
-TEST(CollatzStep, WrapsAroundForOddNAboveBound) {
+TEST(CollatzStepTest, WrapsAroundForOddNAboveBound) {
   EXPECT_EQ(collatzStep(715827883), -2147483646);
   EXPECT_EQ(collatzStep(INT_MAX), 2147483646);
 }

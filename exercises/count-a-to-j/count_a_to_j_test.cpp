@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(CountAtoJ, CountsCapitalsAToJOrReturnsSentinel) {
+TEST(CountAtoJTest, CountsCapitalsAToJOrReturnsSentinel) {
   const struct {
     std::string input;
     int expected;
@@ -28,7 +28,7 @@ TEST(CountAtoJ, CountsCapitalsAToJOrReturnsSentinel) {
   }
 }
 
-TEST(CountAtoJ, StopsAtEmbeddedNul) {
+TEST(CountAtoJTest, StopsAtEmbeddedNul) {
   EXPECT_EQ(CountAtoJ(std::string("AB\0CD", 5)), 2);
   // Not empty, yet nothing before the NUL is counted.
   EXPECT_EQ(CountAtoJ(std::string("\0ABC", 4)), -2);

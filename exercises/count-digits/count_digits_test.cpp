@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(CountDigits, CountsDecimalDigitsWithoutSign) {
+TEST(CountDigitsTest, CountsDecimalDigitsWithoutSign) {
   const struct {
     int n;
     int expected;

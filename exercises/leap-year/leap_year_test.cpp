@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(CheckLeapYear, JulianBefore1582GregorianAfter) {
+TEST(CheckLeapYearTest, JulianBefore1582GregorianAfter) {
   const struct {
     int year;
     bool leap;

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(PrintOddNumsFor, WritesOddNumbersUpToN) {
+TEST(PrintOddNumsForTest, WritesOddNumbersUpToN) {
   const struct {
     int n;
     std::string expected;

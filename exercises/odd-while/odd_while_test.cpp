@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(PrintOddNumsWhile, WritesOddNumbersUpToN) {
+TEST(PrintOddNumsWhileTest, WritesOddNumbersUpToN) {
   const struct {
     int n;
     std::string expected;

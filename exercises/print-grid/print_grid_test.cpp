@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(PrintGrid, DrawsFramedCells) {
+TEST(PrintGridTest, DrawsFramedCells) {
   const struct {
     int n;
     std::string expected;
@@ -26,7 +26,7 @@ TEST(PrintGrid, DrawsFramedCells) {
   }
 }
 
-TEST(PrintGrid, RejectsNonPositiveSize) {
+TEST(PrintGridTest, RejectsNonPositiveSize) {
   for (int n : {0, -3, INT_MIN}) {
     SCOPED_TRACE(n);
     CoutCapture capture;

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(RemoveDigits, KeepsEverythingButDigitsInOrder) {
+TEST(RemoveDigitsTest, KeepsEverythingButDigitsInOrder) {
   const struct {
     std::string input;
     std::string expected;

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(SphereVolume, WritesVolumeLine) {
+TEST(SphereVolumeTest, WritesVolumeLine) {
   const struct {
     double radius;
     std::string expected;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kGuard = -999;
 
-TEST(SwapFirstLast, SwapsEndsAndTouchesNothingElse) {
+TEST(SwapFirstLastTest, SwapsEndsAndTouchesNothingElse) {
   const struct {
     std::vector<int> before;
     int size;

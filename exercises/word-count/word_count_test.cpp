@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(GetWordCount, CountsSpacesPlusOne) {
+TEST(GetWordCountTest, CountsSpacesPlusOne) {
   const struct {
     std::string input;
     int expected;

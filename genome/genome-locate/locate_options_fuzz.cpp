@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_check.hpp"
 #include "locate_options.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,16 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CommandLine command = parseCommandLine(args, 2);
   if (command.run) {
     const LocateOptions& options = command.options;
-    if (options.genomes.empty() || options.threads == 0 || options.chunkSize == 0 ||
-        (options.patterns.empty() && options.patternFile.empty())) {
-      __builtin_trap();
-    }
+    FUZZ_CHECK(!options.genomes.empty() && options.threads != 0 && options.chunkSize != 0);
+    FUZZ_CHECK(!options.patterns.empty() || !options.patternFile.empty());
     for (const std::string& pattern : options.patterns) {
-      if (pattern.empty()) __builtin_trap();
+      FUZZ_CHECK(!pattern.empty());
     }
-  } else if (command.status == 2 ? command.err.empty() || command.err.back() != '\n'
-                                 : command.status != 0 || command.out.empty()) {
-    __builtin_trap();
+  } else if (command.status == 2) {
+    FUZZ_CHECK(!command.err.empty() && command.err.back() == '\n');
+  } else {
+    FUZZ_CHECK(command.status == 0 && !command.out.empty());
   }
   return 0;
 }

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
+#include <cstddef>
 #include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "bits_of.hpp"
 #include "similarity.hpp"
 
 namespace {
@@ -130,12 +130,6 @@ TEST(LocateInRecordTest, StopsWhenTheConsumerRefuses) {
   EXPECT_FALSE(
       locateInRecord(record, {{"a", "AAA"}}, settings, [&](HitBatch&) { return ++batches < 3; }));
   EXPECT_EQ(batches, 3);
-}
-
-std::uint64_t bitsOf(double value) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
 }
 
 TEST(BestInRecordTest, ReachesFindBestSimScoreOverBothStrandsBitForBit) {

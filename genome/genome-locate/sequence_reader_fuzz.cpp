@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_check.hpp"
 #include "sequence_reader.hpp"
 
 namespace {
@@ -31,7 +32,7 @@ std::vector<std::string> readRecords(const std::string& path) {
     SequenceReader reader(path);
     while (reader.next()) {
       found.push_back(reader.header() + "\t" + std::string(reader.sequence()));
-      if (reader.id().find('\n') != std::string::npos) __builtin_trap();
+      FUZZ_CHECK(reader.id().find('\n') == std::string::npos);
     }
   } catch (const InputError&) {
     found.emplace_back("error");
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gzFile out = gzopen(packed.c_str(), "wb");
     gzwrite(out, bytes.data(), static_cast<unsigned>(bytes.size()));
     gzclose(out);
-    if (readRecords(packed) != records) __builtin_trap();
+    FUZZ_CHECK(readRecords(packed) == records);
   }
   return 0;
 }

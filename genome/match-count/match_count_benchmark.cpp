@@ -32,9 +32,9 @@
 #include <hs.h>
 #endif
 
-#include "../similarity_reference.hpp"
 #include "match_count.hpp"
 #include "match_count_paths.hpp"
+#include "oracles.hpp"
 
 namespace {
 

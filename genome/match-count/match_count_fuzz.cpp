@@ -15,17 +15,10 @@
 #include <iostream>
 #include <string>
 
-#include "../similarity_reference.hpp"
+#include "fuzz_check.hpp"
 #include "match_count.hpp"
 #include "match_count_paths.hpp"
-
-namespace {
-
-void require(bool holds) {
-  if (!holds) __builtin_trap();
-}
-
-}  // namespace
+#include "oracles.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   for (const CountPath path : kCountPaths) {
@@ -69,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pattern.back() = static_cast<char>(pattern.back() + 1);
 
   const int expected = referenceCountMatches(text, pattern);
-  require(countMatches(text, pattern) == expected);
+  FUZZ_CHECK(countMatches(text, pattern) == expected);
   if (pattern.empty() || text.empty()) return 0;
   for (const CountPath path : kCountPaths) {
     if (!countPathAvailable(path)) continue;
-    require(countOccurrences(path, text, pattern) == static_cast<std::uint64_t>(expected));
+    FUZZ_CHECK(countOccurrences(path, text, pattern) == static_cast<std::uint64_t>(expected));
   }
   return 0;
 }

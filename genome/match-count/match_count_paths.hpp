@@ -1,7 +1,7 @@
-#pragma once
-
 // The scan paths behind countMatches, named so that tests, fuzz targets and benchmarks can run
 // each one the processor offers. Nothing else needs this header.
+
+#pragma once
 
 #include <cstdint>
 #include <string_view>

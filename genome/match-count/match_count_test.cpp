@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "match_count_paths.hpp"
-#include "similarity_reference.hpp"
+#include "oracles.hpp"
 
 // Names the path in test output.
 void PrintTo(CountPath path, std::ostream* out) { *out << countPathName(path); }

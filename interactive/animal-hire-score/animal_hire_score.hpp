@@ -1,6 +1,6 @@
-#pragma once
-
 // Rates an animal for hire from two weighted attributes, behind a numbered menu.
+
+#pragma once
 
 // Writes the six menu lines (a heading, "=== menu ===", the three animals and "4. Quit"), then
 // reads one int from standard input and returns it unchecked. When no int can be read, the

@@ -12,7 +12,7 @@ namespace {
 const char kMenu[] =
     "Select a numerical option:\n=== menu ===\n1. Fox\n2. Bunny\n3. Sloth\n4. Quit\n";
 
-TEST(PrintMenu, WritesMenuAndReturnsOption) {
+TEST(PrintMenuTest, WritesMenuAndReturnsOption) {
   const struct {
     const char* input;
     int option;
@@ -36,7 +36,7 @@ TEST(PrintMenu, WritesMenuAndReturnsOption) {
   }
 }
 
-TEST(CalcHireScore, WeighsTheTwoAttributesOfEachAnimal) {
+TEST(CalcHireScoreTest, WeighsTheTwoAttributesOfEachAnimal) {
   const struct {
     int option;
     double first;
@@ -58,7 +58,7 @@ TEST(CalcHireScore, WeighsTheTwoAttributesOfEachAnimal) {
   }
 }
 
-TEST(RateAnimal, PromptsReadsAndWritesScore) {
+TEST(RateAnimalTest, PromptsReadsAndWritesScore) {
   const struct {
     int option;
     bool rated;

@@ -1,7 +1,7 @@
-#pragma once
-
 // Plays fill-in-the-blank stories: each story prompts for its words on standard output, reads
 // them from standard input and writes the finished sentence.
+
+#pragma once
 
 // Plays story `choice` (1, 2 or 3): writes each of its prompts on a line of its own, reads one
 // whitespace-delimited word after each, then writes the story sentence built from those words.

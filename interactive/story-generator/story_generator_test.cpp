@@ -23,7 +23,7 @@ std::string play(int choice, const std::string& input) {
   return capture.str();
 }
 
-TEST(PlayStory, WritesPromptsAndSentence) {
+TEST(PlayStoryTest, WritesPromptsAndSentence) {
   const StoryCase cases[] = {
       {"noun", 1, "lamp\n",
        "Enter a noun:\nBe careful not to vacuum the lamp when you clean under your bed.\n"},
@@ -52,7 +52,7 @@ TEST(PlayStory, WritesPromptsAndSentence) {
   }
 }
 
-TEST(PlayStory, ReadsOnlyItsOwnWords) {
+TEST(PlayStoryTest, ReadsOnlyItsOwnWords) {
   CinFeed feed("big dog");
   CoutCapture capture;
   playStory(1);
@@ -61,7 +61,7 @@ TEST(PlayStory, ReadsOnlyItsOwnWords) {
   EXPECT_EQ(rest, "dog");
 }
 
-TEST(PlayStory, StartsEachPlayWithEmptyWords) {
+TEST(PlayStoryTest, StartsEachPlayWithEmptyWords) {
   CinFeed feed("Ann cook Oslo Bob");
   CoutCapture capture;
   playStory(2);

@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "../failing_stream.hpp"
-#include "../fuzz_file.hpp"
+#include "failing_stream.hpp"
 #include "float_map_reader.hpp"
+#include "fuzz_check.hpp"
+#include "fuzz_file.hpp"
 
 namespace {
 
@@ -38,21 +39,15 @@ void check(int rows, Read read, Outcome expectedOutcome, int expectedResult,
   std::fill(&map[0][0], &map[0][0] + allRows * 4, kUntouched);
   int result = -2;
   const Outcome outcome = outcomeOf([&] { result = read(map.get() + kGuards); });
-  if (outcome != expectedOutcome) {
-    __builtin_trap();
-  }
-  if (outcome == Outcome::kDone && result != expectedResult) {
-    __builtin_trap();
-  }
+  FUZZ_CHECK(outcome == expectedOutcome);
+  FUZZ_CHECK(outcome != Outcome::kDone || result == expectedResult);
   for (std::size_t r = 0; r < allRows; ++r) {
     for (std::size_t c = 0; c < 4; ++c) {
       int row = static_cast<int>(r) - kGuards;
       bool filled =
           row >= 0 && row == static_cast<int>(c) && row < static_cast<int>(expected.size());
       double want = filled ? expected[static_cast<std::size_t>(row)] : kUntouched;
-      if (!sameValue(map[r][c], want)) {
-        __builtin_trap();
-      }
+      FUZZ_CHECK(sameValue(map[r][c], want));
     }
   }
 }

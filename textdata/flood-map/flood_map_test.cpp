@@ -19,7 +19,7 @@ struct FloodCase {
   std::string drawing;
 };
 
-TEST(FloodMap, DrawsCellsAtOrBelowTheLevelAsWater) {
+TEST(FloodMapTest, DrawsCellsAtOrBelowTheLevelAsWater) {
   FloodCase cases[] = {
       {"mixed row", {{1, 2, 3, 4}}, 1, 2.5, "**__\n"},
       {"cell equal to the level", {{7.3, 7.3000001, 7.2999999, -7.3}}, 1, 7.3, "*_**\n"},

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(PrintNormalHeartRates, PrintsOnlyRatesFrom70To190InArrayOrder) {
+TEST(PrintNormalHeartRatesTest, PrintsOnlyRatesFrom70To190InArrayOrder) {
   std::string names[] = {"a", "b", "c", "d", "e", "f", "g", "h"};
   int rates[] = {69, 70, -80, 0, 190, 191, 100, 1000};
   CoutCapture capture;
@@ -16,7 +16,7 @@ TEST(PrintNormalHeartRates, PrintsOnlyRatesFrom70To190InArrayOrder) {
   EXPECT_EQ(capture.str(), "b 70\ne 190\ng 100\n");
 }
 
-TEST(PrintNormalHeartRates, PrintsNothingForNoEntries) {
+TEST(PrintNormalHeartRatesTest, PrintsNothingForNoEntries) {
   std::string names[] = {"a"};
   int rates[] = {100};
   CoutCapture capture;

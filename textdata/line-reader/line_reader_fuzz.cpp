@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "../failing_stream.hpp"
-#include "../fuzz_file.hpp"
+#include "failing_stream.hpp"
+#include "fuzz_check.hpp"
+#include "fuzz_file.hpp"
 #include "line_reader.hpp"
 
 namespace {
@@ -29,20 +30,14 @@ void check(int capacity, Read read, Outcome expectedOutcome, int expectedResult,
   std::vector<int> array(static_cast<std::size_t>(slots + 2 * kGuards), kUntouched);
   int result = -2;
   const Outcome outcome = outcomeOf([&] { result = read(array.data() + kGuards); });
-  if (outcome != expectedOutcome) {
-    __builtin_trap();
-  }
-  if (outcome == Outcome::kDone && result != expectedResult) {
-    __builtin_trap();
-  }
+  FUZZ_CHECK(outcome == expectedOutcome);
+  FUZZ_CHECK(outcome != Outcome::kDone || result == expectedResult);
   for (std::size_t i = 0; i < array.size(); ++i) {
     int element = static_cast<int>(i) - kGuards;
     int want = (element >= 0 && element < static_cast<int>(expected.size()))
                    ? expected[static_cast<std::size_t>(element)]
                    : kUntouched;
-    if (array[i] != want) {
-      __builtin_trap();
-    }
+    FUZZ_CHECK(array[i] == want);
   }
 }
 

@@ -1,6 +1,6 @@
-#pragma once
-
 // RAII helpers for unit tests of functions that write to std::cout or read from std::cin.
+
+#pragma once
 
 #include <iostream>
 #include <sstream>

@@ -1,3 +1,7 @@
+// The scoring, the window scan and the count in their plain, slow form, word for word as the
+// programs' functions are defined: the oracles that tests, fuzz targets and benchmarks hold the
+// fast versions against. Nothing ships with them.
+
 #pragma once
 
 #include <cstddef>
@@ -6,10 +10,6 @@
 #include <vector>
 
 #include "window_scan.hpp"
-
-// The scoring functions in their plain, slow form, word for word as the programs' functions are
-// defined: the oracle that tests, fuzz targets and the benchmark hold the fast versions against.
-// Nothing ships with them.
 
 // Returns the share of equal positions of two equal-length sequences, counting the mismatches in a
 // double and dividing at the end. Returns 0.0 for unequal lengths or an empty `first`.

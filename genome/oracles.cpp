@@ -1,4 +1,4 @@
-#include "similarity_reference.hpp"
+#include "oracles.hpp"
 
 #include <cstddef>
 

@@ -1,8 +1,8 @@
-#pragma once
-
 // What the file readers' fuzz targets share: a scratch file for each input, and the plain
 // readings of its lines, whole or cut short by a read error, that the readers are checked
 // against.
+
+#pragma once
 
 #include <unistd.h>
 
@@ -23,9 +23,9 @@ inline std::string writeFuzzFile(const std::string& contents) {
     std::string path;
     ~File() { std::remove(path.c_str()); }
   };
-  static const File file{(std::filesystem::temp_directory_path() /
-                          ("textdata-fuzz-" + std::to_string(getpid()) + ".txt"))
-                             .string()};
+  static const File file{
+      (std::filesystem::temp_directory_path() / ("fuzz-input-" + std::to_string(getpid()) + ".txt"))
+          .string()};
   std::remove(file.path.c_str());
   std::ofstream(file.path, std::ios::binary) << contents;
   return file.path;

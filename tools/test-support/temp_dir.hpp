@@ -1,6 +1,6 @@
-#pragma once
+// A temporary directory for unit tests that read or write files.
 
-// A temporary directory for the file readers' unit tests.
+#pragma once
 
 #include <unistd.h>
 
@@ -16,7 +16,7 @@ class TempDir {
     static int made = 0;
     made++;
     path_ = std::filesystem::temp_directory_path() /
-            ("textdata-test-" + std::to_string(getpid()) + "-" + std::to_string(made));
+            ("unit-test-" + std::to_string(getpid()) + "-" + std::to_string(made));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directory(path_);
   }
