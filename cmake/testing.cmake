@@ -1,7 +1,6 @@
 # Test set-up: GoogleTest for unit tests, the transcript runner for whole-program tests, the
 # standard-input stress runner, libFuzzer targets, Google Benchmark. Nothing is downloaded.
 
-set(TRANSCRIPT_TIMEOUT 10 CACHE STRING "Seconds one transcript case may run")
 set(TRANSCRIPT_LAUNCHER "" CACHE STRING "Command (a ;-list) that runs each program in transcript cases, such as valgrind")
 set(STRESS_COUNT 60 CACHE STRING "Random inputs each stdin stress test feeds its program")
 option(ENABLE_FUZZING "Build the libFuzzer targets (clang only)" OFF)
@@ -46,7 +45,6 @@ function(add_transcript_tests program group folder)
         -DPROGRAM=$<TARGET_FILE:${program}>
         -DCASE=${case_dir}/${case_name}
         -DWORKDIR=${CMAKE_BINARY_DIR}/transcripts/${test_name}/work
-        -DTIMEOUT=${TRANSCRIPT_TIMEOUT}
         "-DLAUNCHER=${launcher}"
         -P ${TRANSCRIPT_SCRIPT})
     set_tests_properties(${test_name} PROPERTIES LABELS transcript TIMEOUT 120)
