@@ -72,7 +72,7 @@ endfunction()
 # add_group_tests(<group>)
 # Labels every test of the group's folder with the group's name, builds the group's one
 # unit-test binary, <group>-tests, from every TESTS source that add_program and
-# add_shared_library recorded, and registers its tests as <group>.<Suite>.<Test>.
+# add_group_library recorded, and registers its tests as <group>.<Suite>.<Test>.
 function(add_group_tests group)
   set_property(DIRECTORY APPEND PROPERTY LABELS ${group})
   if(NOT HAVE_GTEST)
