@@ -4,6 +4,11 @@
 set(TRANSCRIPT_LAUNCHER "" CACHE STRING "Command (a ;-list) that runs each program in transcript cases, such as valgrind")
 set(STRESS_COUNT 60 CACHE STRING "Random inputs each stdin stress test feeds its program")
 option(ENABLE_FUZZING "Build the libFuzzer targets (clang only)" OFF)
+if(ENABLE_FUZZING)
+  # libFuzzer's coverage instrumentation in every target, so that it steers by the branches of
+  # the code under test and not only those of the fuzz targets.
+  string(APPEND CMAKE_CXX_FLAGS " -fsanitize=fuzzer-no-link")
+endif()
 
 set(TRANSCRIPT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/transcript.cmake)
 
