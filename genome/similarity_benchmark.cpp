@@ -83,6 +83,9 @@ const std::string& cachedText(const std::string& name, const std::function<std::
 template <typename Inputs, typename Function>
 void addBenchmark(const std::string& caseName, const std::string& form, bool onceOnly,
                   Inputs inputs, Function function) {
+  // The library's registry takes ownership of the benchmark that RegisterBenchmark allocates;
+  // the analyzer, not seeing the registry, reports it as leaked.
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
   auto* added = benchmark::RegisterBenchmark(
       (caseName + "/" + form).c_str(), [inputs, function](benchmark::State& state) {
         const auto arguments = inputs();
