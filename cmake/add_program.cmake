@@ -33,11 +33,12 @@ function(add_program name)
   record_unit_tests(${group} ${folder} "${arg_TESTS}" "${program_libs}")
 endfunction()
 
-# add_shared_library(<target> SOURCES <src>... [LIBS <lib>...] [TESTS <test>...])
+# add_group_library(<target> SOURCES <src>... [LIBS <lib>...] [TESTS <test>...])
 #
-# A source shared by several programs of the group, at the group's level, with its unit tests
-# beside it. Paths are relative to the group's folder.
-function(add_shared_library target)
+# A static library of sources that several programs of the group share, kept at the group's
+# level with their unit tests beside them; the programs name it in LIBS. Paths are relative to
+# the group's folder.
+function(add_group_library target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS;TESTS")
   get_filename_component(group ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   add_library(${target} STATIC ${arg_SOURCES})

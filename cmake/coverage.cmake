@@ -6,8 +6,19 @@ if(NOT CMAKE_CXX_FLAGS MATCHES "-fcoverage-mapping")
   return()
 endif()
 
-find_program(LLVM_PROFDATA NAMES llvm-profdata llvm-profdata-14 REQUIRED)
-find_program(LLVM_COV NAMES llvm-cov llvm-cov-14 REQUIRED)
+# The profile format changes between LLVM releases, so the tools come from the compiler's own
+# LLVM first: the folder the clang++ link resolves to, then llvm-config's, then PATH.
+get_filename_component(compiler_dir ${CMAKE_CXX_COMPILER} REALPATH)
+get_filename_component(compiler_dir ${compiler_dir} DIRECTORY)
+set(llvm_dirs ${compiler_dir})
+find_program(LLVM_CONFIG NAMES llvm-config HINTS ${compiler_dir})
+if(LLVM_CONFIG)
+  execute_process(COMMAND ${LLVM_CONFIG} --bindir OUTPUT_VARIABLE llvm_bindir
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  list(APPEND llvm_dirs ${llvm_bindir})
+endif()
+find_program(LLVM_PROFDATA NAMES llvm-profdata HINTS ${llvm_dirs} REQUIRED)
+find_program(LLVM_COV NAMES llvm-cov HINTS ${llvm_dirs} REQUIRED)
 
 get_property(programs GLOBAL PROPERTY ALL_PROGRAMS)
 get_property(test_binaries GLOBAL PROPERTY ALL_TEST_BINARIES)

@@ -1,10 +1,14 @@
 # Test set-up: GoogleTest for unit tests, the transcript runner for whole-program tests, the
 # standard-input stress runner, libFuzzer targets, Google Benchmark. Nothing is downloaded.
 
-set(TRANSCRIPT_TIMEOUT 10 CACHE STRING "Seconds one transcript case may run")
 set(TRANSCRIPT_LAUNCHER "" CACHE STRING "Command (a ;-list) that runs each program in transcript cases, such as valgrind")
 set(STRESS_COUNT 60 CACHE STRING "Random inputs each stdin stress test feeds its program")
 option(ENABLE_FUZZING "Build the libFuzzer targets (clang only)" OFF)
+if(ENABLE_FUZZING)
+  # libFuzzer's coverage instrumentation in every target, so that it steers by the branches of
+  # the code under test and not only those of the fuzz targets.
+  string(APPEND CMAKE_CXX_FLAGS " -fsanitize=fuzzer-no-link")
+endif()
 
 set(TRANSCRIPT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/transcript.cmake)
 
@@ -62,7 +66,6 @@ function(add_transcript_test test_name program case launcher)
       -DPROGRAM=$<TARGET_FILE:${program}>
       -DCASE=${case}
       -DWORKDIR=${CMAKE_BINARY_DIR}/transcripts/${test_name}/work
-      -DTIMEOUT=${TRANSCRIPT_TIMEOUT}
       "-DLAUNCHER=${launcher}"
       ${ARGN}
       -P ${TRANSCRIPT_SCRIPT})
@@ -92,7 +95,7 @@ endfunction()
 # add_group_tests(<group>)
 # Labels every test of the group's folder with the group's name, builds the group's one
 # unit-test binary, <group>-tests, from every TESTS source that add_program and
-# add_shared_library recorded, and registers its tests as <group>.<Suite>.<Test>.
+# add_group_library recorded, and registers its tests as <group>.<Suite>.<Test>.
 function(add_group_tests group)
   set_property(DIRECTORY APPEND PROPERTY LABELS ${group})
   if(NOT HAVE_GTEST)

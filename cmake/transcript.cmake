@@ -1,10 +1,13 @@
 # Runs one transcript case and compares what the program wrote with what it must write.
 #
-#   cmake -DPROGRAM=<exe> -DCASE=<dir>/<name> -DWORKDIR=<dir> [-DTIMEOUT=<s>] [-DLAUNCHER=a|b]
-#         [-DFULL_DISK=ON] -P transcript.cmake
+#   cmake -DPROGRAM=<exe> -DCASE=<dir>/<name> -DWORKDIR=<dir> [-DLAUNCHER=a|b] [-DFULL_DISK=ON]
+#         -P transcript.cmake
 #
 # LAUNCHER is a command, its words separated by |, that runs the program (valgrind, say); the
-# environment variables TRANSCRIPT_LAUNCHER and TRANSCRIPT_TIMEOUT override it and TIMEOUT.
+# environment variable TRANSCRIPT_LAUNCHER overrides it. A run may take 60 s, the one limit for
+# every build: a case takes well under a second natively and a few seconds under valgrind or
+# the sanitizers, so 60 s only ever stops a hung program. The environment variable
+# TRANSCRIPT_TIMEOUT sets another limit for one test run (a slow emulator, say).
 #
 # A case is a set of files that share the path CASE:
 #   CASE.out     the exact bytes the program must write to standard output (required)
@@ -27,10 +30,7 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED PROGRAM OR NOT DEFINED CASE OR NOT DEFINED WORKDIR)
   message(FATAL_ERROR "transcript.cmake needs -DPROGRAM, -DCASE and -DWORKDIR")
 endif()
-if(NOT DEFINED TIMEOUT)
-  set(TIMEOUT 10)
-endif()
-# The environment may override both at test time (the valgrind test preset does).
+set(TIMEOUT 60)
 if(DEFINED ENV{TRANSCRIPT_TIMEOUT})
   set(TIMEOUT $ENV{TRANSCRIPT_TIMEOUT})
 endif()

@@ -15,7 +15,7 @@
 #include <map>
 #include <random>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "oracles.hpp"
@@ -78,12 +78,18 @@ const std::string& cachedText(const std::string& name, const std::function<std::
 }
 
 // One benchmark per form of one case, named "<case>/<form>"; the reporter pairs them by case.
-template <typename Function>
+// `inputs` returns the case's inputs as a tuple of references to cached texts; it runs before the
+// timed loop, which times `function` applied to them.
+template <typename Inputs, typename Function>
 void addBenchmark(const std::string& caseName, const std::string& form, bool onceOnly,
-                  Function function) {
-  benchmark::internal::Benchmark* added = benchmark::RegisterBenchmark(
-      (caseName + "/" + form).c_str(), [function](benchmark::State& state) {
-        for (auto _ : state) benchmark::DoNotOptimize(function());
+                  Inputs inputs, Function function) {
+  // The library's registry takes ownership of the benchmark that RegisterBenchmark allocates;
+  // the analyzer, not seeing the registry, reports it as leaked.
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+  auto* added = benchmark::RegisterBenchmark(
+      (caseName + "/" + form).c_str(), [inputs, function](benchmark::State& state) {
+        const auto arguments = inputs();
+        for (auto _ : state) benchmark::DoNotOptimize(std::apply(function, arguments));
       });
   added->Unit(benchmark::kMillisecond)->UseRealTime();
   // The reference form takes seconds to minutes at genome scale: one iteration says enough.
@@ -125,24 +131,21 @@ void addSimilarityCases() {
           return cutFrom(text, length, *letters, kindName == "mutated" ? 0.1 : 0.0);
         };
         const auto inputs = [=] {
-          return std::make_pair(&cachedText(genomeName, makeGenome),
-                                &cachedText(caseName, makeSequence));
+          return std::forward_as_tuple(cachedText(genomeName, makeGenome),
+                                       cachedText(caseName, makeSequence));
         };
         // An exact hit costs the reference as much as any other sequence.
         if (kindName != "exact") {
-          addBenchmark(caseName, "specified", true, [inputs] {
-            return referenceFindBestSimScore(*inputs().first, *inputs().second);
-          });
+          addBenchmark(caseName, "specified", true, inputs, referenceFindBestSimScore);
         }
-        addBenchmark(caseName, "fast", false,
-                     [inputs] { return findBestSimScore(*inputs().first, *inputs().second); });
+        addBenchmark(caseName, "fast", false, inputs, findBestSimScore);
         for (const ScanPath path : kScanPaths) {
           if (!scanPathAvailable(path)) continue;
-          addBenchmark(caseName, scanPathName(path), false, [inputs, path] {
-            const std::string& sequenceText = *inputs().second;
-            return static_cast<double>(maxWindowMatchesOn(path, *inputs().first, sequenceText)) /
-                   static_cast<double>(sequenceText.size());
-          });
+          addBenchmark(caseName, scanPathName(path), false, inputs,
+                       [path](const std::string& text, const std::string& sequenceText) {
+                         return static_cast<double>(maxWindowMatchesOn(path, text, sequenceText)) /
+                                static_cast<double>(sequenceText.size());
+                       });
         }
       }
     }
@@ -157,7 +160,8 @@ std::string reverseComplement(const std::string& sequence) {
   return complement;
 }
 
-// windowsWithin on both strands of a 1 kbp pattern cut from a 4.6 Mbp genome, 10% mutated.
+// windowsWithin on both strands of a 1 kbp pattern cut from a 4.6 Mbp genome, 10% mutated; the
+// reverse complement is made before the timed loop.
 void addWindowsWithinCase() {
   const std::string caseName = "windowsWithin/4.6M-acgt/1k-mutated-both-strands/K100";
   constexpr std::size_t kMaxMismatches = 100;
@@ -166,25 +170,30 @@ void addWindowsWithinCase() {
         cachedText("4.6M-acgt", [] { return randomText(4600000, dnaLetters()); });
     const std::string& pattern = cachedText(
         "4.6M-acgt/1k-mutated", [&] { return cutFrom(genome, 1000, dnaLetters(), 0.1); });
-    return std::make_pair(&genome, &pattern);
+    const std::string& reverse =
+        cachedText("4.6M-acgt/1k-mutated/reverse", [&] { return reverseComplement(pattern); });
+    return std::forward_as_tuple(genome, pattern, reverse);
   };
-  addBenchmark(caseName, "specified", true, [inputs] {
-    const auto [genome, pattern] = inputs();
-    return referenceWindowsWithin(*genome, *pattern, kMaxMismatches).size() +
-           referenceWindowsWithin(*genome, reverseComplement(*pattern), kMaxMismatches).size();
-  });
-  addBenchmark(caseName, "fast", false, [inputs] {
-    const auto [genome, pattern] = inputs();
-    return windowsWithin(*genome, *pattern, kMaxMismatches).size() +
-           windowsWithin(*genome, reverseComplement(*pattern), kMaxMismatches).size();
-  });
+  addBenchmark(
+      caseName, "specified", true, inputs,
+      [](const std::string& genome, const std::string& pattern, const std::string& reverse) {
+        return referenceWindowsWithin(genome, pattern, kMaxMismatches).size() +
+               referenceWindowsWithin(genome, reverse, kMaxMismatches).size();
+      });
+  addBenchmark(
+      caseName, "fast", false, inputs,
+      [](const std::string& genome, const std::string& pattern, const std::string& reverse) {
+        return windowsWithin(genome, pattern, kMaxMismatches).size() +
+               windowsWithin(genome, reverse, kMaxMismatches).size();
+      });
   for (const ScanPath path : kScanPaths) {
     if (!scanPathAvailable(path)) continue;
-    addBenchmark(caseName, scanPathName(path), false, [inputs, path] {
-      const auto [genome, pattern] = inputs();
-      return windowsWithinOn(path, *genome, *pattern, kMaxMismatches).size() +
-             windowsWithinOn(path, *genome, reverseComplement(*pattern), kMaxMismatches).size();
-    });
+    addBenchmark(
+        caseName, scanPathName(path), false, inputs,
+        [path](const std::string& genome, const std::string& pattern, const std::string& reverse) {
+          return windowsWithinOn(path, genome, pattern, kMaxMismatches).size() +
+                 windowsWithinOn(path, genome, reverse, kMaxMismatches).size();
+        });
   }
 }
 

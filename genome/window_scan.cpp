@@ -152,7 +152,8 @@ BitPlanes makePlanes(std::string_view text, const Alphabet& alphabet) {
     for (std::size_t i = 0; i < count; ++i) {
       chunk = (chunk >> 8) | Word{code[static_cast<unsigned char>(bytes[start + i])]} << 56;
     }
-    chunk >>= 8 * (8 - count);
+    // The analyzer takes count for 0, a shift by 64; start < text.size() makes it 1 to 8.
+    chunk >>= 8 * (8 - count);  // NOLINT(clang-analyzer-core.uninitialized.Assign)
     for (std::size_t p = 0; p < alphabet.planes; ++p) {
       bits[p * planes.words + start / kWordBits] |= gatherBits(chunk, p) << (start % kWordBits);
     }

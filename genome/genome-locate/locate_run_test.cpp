@@ -49,7 +49,7 @@ class LocateRunTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string write(const std::string& name, const std::string& bytes) const {
-    const std::string file = (dir_ / name).string();
+    std::string file = (dir_ / name).string();
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
   }

@@ -26,12 +26,12 @@ class ScratchDir {
     std::filesystem::remove_all(path_, ignored);
   }
   std::string write(const std::string& name, const std::string& bytes) const {
-    const std::string file = (path_ / name).string();
+    std::string file = (path_ / name).string();
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
   }
   std::string writeGzip(const std::string& name, const std::string& bytes) const {
-    const std::string file = (path_ / name).string();
+    std::string file = (path_ / name).string();
     gzFile out = gzopen(file.c_str(), "wb");
     gzwrite(out, bytes.data(), static_cast<unsigned>(bytes.size()));
     gzclose(out);

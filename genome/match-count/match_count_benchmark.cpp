@@ -97,8 +97,7 @@ void addForm(const std::string& caseName, const std::string& form, const Body& b
     addedForms().emplace_back(caseName, std::vector<std::string>());
   }
   addedForms().back().second.push_back(form);
-  benchmark::internal::Benchmark* added =
-      benchmark::RegisterBenchmark((caseName + "/" + form).c_str(), body);
+  auto* added = benchmark::RegisterBenchmark((caseName + "/" + form).c_str(), body);
   added->Unit(benchmark::kMillisecond)->UseRealTime();
   if (onceOnly) {
     added->Iterations(1);
