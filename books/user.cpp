@@ -19,7 +19,7 @@ User::User(std::string newUsername, int* newRatings, int newNumRatings)
   if (copied > kCapacity) {
     copied = kCapacity;
   }
-  for (int i = 0; i < copied; i++) {
+  for (int i = 0; i < copied; ++i) {
     ratings[i] = newRatings[i];
   }
 }

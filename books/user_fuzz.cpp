@@ -3,6 +3,8 @@
 // plain model. Traps when the record reads or writes outside its 50 ratings or the caller's
 // values, or when setRatingAt accepts or refuses against its rule.
 
+#include "user.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "fuzz_check.hpp"
-#include "user.hpp"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct Fenced {
 };
 
 bool fencesIntact(const Fenced& fenced) {
-  for (int i = 0; i < kGuardCount; i++) {
+  for (int i = 0; i < kGuardCount; ++i) {
     if (fenced.before[i] != kGuard || fenced.after[i] != kGuard) {
       return false;
     }
@@ -54,13 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The caller's values sit between guards; at most 50 are supplied whatever the count.
   std::vector<int> source(static_cast<std::size_t>(kGuardCount + supplied + kGuardCount), kGuard);
   int* given = source.data() + kGuardCount;
-  for (int i = 0; i < supplied; i++) {
+  for (int i = 0; i < supplied; ++i) {
     given[i] = take(data, size);
   }
   const std::vector<int> sourceBefore = source;
 
   Fenced fenced;
-  for (int i = 0; i < kGuardCount; i++) {
+  for (int i = 0; i < kGuardCount; ++i) {
     fenced.before[i] = kGuard;
     fenced.after[i] = kGuard;
   }
@@ -68,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   User* user = new (fenced.storage) User("reader", given, count);
 
   int model[kCapacity];
-  for (int i = 0; i < kCapacity; i++) {
+  for (int i = 0; i < kCapacity; ++i) {
     model[i] = i < supplied ? given[i] : 0;
   }
   FUZZ_CHECK(source == sourceBefore);
@@ -76,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(user->getSize() == kCapacity);
   FUZZ_CHECK(user->getNumRatings() == count);
 
-  for (int op = 0; op < kMaxOperations && size > 0; op++) {
+  for (int op = 0; op < kMaxOperations && size > 0; ++op) {
     int index = take(data, size);
     int value = take(data, size);
     bool inside = index >= 0 && index < kCapacity;
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(fencesIntact(fenced));
   }
 
-  for (int i = 0; i < kCapacity; i++) {
+  for (int i = 0; i < kCapacity; ++i) {
     FUZZ_CHECK(user->getRatingAt(i) == model[i]);
   }
   FUZZ_CHECK(user->getRatingAt(-1) == -1 && user->getRatingAt(kCapacity) == -1);

@@ -13,7 +13,7 @@ namespace {
 std::vector<int> allRatings(User& user) {
   std::vector<int> row;
   row.reserve(50);
-  for (int i = 0; i < 50; i++) {
+  for (int i = 0; i < 50; ++i) {
     row.push_back(user.getRatingAt(i));
   }
   return row;
@@ -29,7 +29,7 @@ TEST(UserTest, DefaultUserHasNoNameAndFiftyZeroRatings) {
 
 TEST(UserTest, GetRatingAtOutsideTheRowIsMinusOne) {
   User user;
-  for (int i = 0; i < 50; i++) {
+  for (int i = 0; i < 50; ++i) {
     ASSERT_EQ(user.setRatingAt(i, 5), 1);
   }
   for (int index : {-1, 50, 51, INT_MIN, INT_MAX}) {
@@ -52,7 +52,7 @@ TEST(UserTest, SetRatingAtStoresOnlyInsideItsBounds) {
     SCOPED_TRACE(::testing::Message() << "setRatingAt(" << c.index << ", " << c.value << ")");
     // Every position starts at 2, so a stored 0 (book 3 marked unread) shows as a change.
     User user;
-    for (int i = 0; i < 50; i++) {
+    for (int i = 0; i < 50; ++i) {
       user.setRatingAt(i, 2);
     }
     std::vector<int> expected = allRatings(user);
@@ -113,7 +113,7 @@ TEST_F(UserConstructorTest, CopiesTheGivenRatingsAndClearsTheRest) {
 
 TEST_F(UserConstructorTest, FullRowIsCopiedWhole) {
   std::vector<int> given(50);
-  for (int i = 0; i < 50; i++) {
+  for (int i = 0; i < 50; ++i) {
     given[static_cast<std::size_t>(i)] = i % 6;
   }
   User& user = build("Reader", given.data(), 50);

@@ -6,10 +6,14 @@
 #include "window_scan.hpp"
 
 double calcSimScore(std::string first, std::string second) {
-  if (first.size() != second.size() || first.empty()) return 0.0;
+  if (first.size() != second.size() || first.empty()) {
+    return 0.0;
+  }
   std::size_t mismatches = 0;
   for (std::size_t i = 0; i < first.size(); ++i) {
-    if (first[i] != second[i]) ++mismatches;
+    if (first[i] != second[i]) {
+      ++mismatches;
+    }
   }
   // Both counts are exact integers in a double, so one subtraction and one division give the
   // same bits as counting the mismatches in a double and dividing at the end.
@@ -22,7 +26,9 @@ double findBestSimScore(std::string genome, std::string sequence) {
   // largest fraction is the largest match count divided once: the same bits as keeping the best
   // of the windows' scores. Windows cut short at the end of the genome score 0 and cannot win,
   // and an empty sequence scores 0 however the windows are formed.
-  if (sequence.size() > genome.size() || sequence.empty()) return 0.0;
+  if (sequence.size() > genome.size() || sequence.empty()) {
+    return 0.0;
+  }
   return static_cast<double>(maxWindowMatches(genome, sequence)) /
          static_cast<double>(sequence.size());
 }

@@ -5,7 +5,7 @@
 // reverse complement, up to 100 mismatches). After the usual table it prints how many times faster
 // than the reference each form ran.
 
-#include <benchmark/benchmark.h>
+#include "similarity.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,8 +18,9 @@
 #include <tuple>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "oracles.hpp"
-#include "similarity.hpp"
 #include "window_scan.hpp"
 #include "window_scan_paths.hpp"
 
@@ -33,7 +34,9 @@ const std::string& dnaLetters() {
 const std::string& allBytes() {
   static const std::string bytes = [] {
     std::string all;
-    for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+    for (int byte = 0; byte < 256; ++byte) {
+      all += static_cast<char>(byte);
+    }
     return all;
   }();
   return bytes;
@@ -50,7 +53,9 @@ std::size_t randomBelow(std::size_t bound) {
 
 std::string randomText(std::size_t length, const std::string& letters) {
   std::string text(length, '\0');
-  for (char& byte : text) byte = letters[randomBelow(letters.size())];
+  for (char& byte : text) {
+    byte = letters[randomBelow(letters.size())];
+  }
   return text;
 }
 
@@ -61,9 +66,13 @@ std::string cutFrom(const std::string& text, std::size_t length, const std::stri
   std::string piece = text.substr(randomBelow(text.size() - length + 1), length);
   std::bernoulli_distribution mutate(mutationRate);
   for (char& byte : piece) {
-    if (!mutate(randomEngine())) continue;
+    if (!mutate(randomEngine())) {
+      continue;
+    }
     char other = byte;
-    while (other == byte) other = letters[randomBelow(letters.size())];
+    while (other == byte) {
+      other = letters[randomBelow(letters.size())];
+    }
     byte = other;
   }
   return piece;
@@ -73,7 +82,9 @@ std::string cutFrom(const std::string& text, std::size_t length, const std::stri
 const std::string& cachedText(const std::string& name, const std::function<std::string()>& make) {
   static std::map<std::string, std::string> texts;
   auto found = texts.find(name);
-  if (found == texts.end()) found = texts.emplace(name, make()).first;
+  if (found == texts.end()) {
+    found = texts.emplace(name, make()).first;
+  }
   return found->second;
 }
 
@@ -89,11 +100,15 @@ void addBenchmark(const std::string& caseName, const std::string& form, bool onc
   auto* added = benchmark::RegisterBenchmark(
       (caseName + "/" + form).c_str(), [inputs, function](benchmark::State& state) {
         const auto arguments = inputs();
-        for (auto _ : state) benchmark::DoNotOptimize(std::apply(function, arguments));
+        for (auto _ : state) {
+          benchmark::DoNotOptimize(std::apply(function, arguments));
+        }
       });
   added->Unit(benchmark::kMillisecond)->UseRealTime();
   // The reference form takes seconds to minutes at genome scale: one iteration says enough.
-  if (onceOnly) added->Iterations(1);
+  if (onceOnly) {
+    added->Iterations(1);
+  }
 }
 
 void addSimilarityCases() {
@@ -119,7 +134,9 @@ void addSimilarityCases() {
     const auto makeGenome = [=] { return randomText(genomeLength, *letters); };
     for (const SequenceCase& sequence : lengths) {
       // The byte alphabet is measured at 1,000 bytes only.
-      if (letters == &allBytes() && sequence.length != 1000) continue;
+      if (letters == &allBytes() && sequence.length != 1000) {
+        continue;
+      }
       for (const char* kind : {"random", "mutated", "exact"}) {
         const std::string kindName = kind;
         std::string caseName = "findBestSimScore/" + genomeName;
@@ -127,7 +144,9 @@ void addSimilarityCases() {
         const std::size_t length = sequence.length;
         const auto makeSequence = [=] {
           const std::string& text = cachedText(genomeName, makeGenome);
-          if (kindName == "random") return randomText(length, *letters);
+          if (kindName == "random") {
+            return randomText(length, *letters);
+          }
           return cutFrom(text, length, *letters, kindName == "mutated" ? 0.1 : 0.0);
         };
         const auto inputs = [=] {
@@ -140,7 +159,9 @@ void addSimilarityCases() {
         }
         addBenchmark(caseName, "fast", false, inputs, findBestSimScore);
         for (const ScanPath path : kScanPaths) {
-          if (!scanPathAvailable(path)) continue;
+          if (!scanPathAvailable(path)) {
+            continue;
+          }
           addBenchmark(caseName, scanPathName(path), false, inputs,
                        [path](const std::string& text, const std::string& sequenceText) {
                          return static_cast<double>(maxWindowMatchesOn(path, text, sequenceText)) /
@@ -187,7 +208,9 @@ void addWindowsWithinCase() {
                windowsWithin(genome, reverse, kMaxMismatches).size();
       });
   for (const ScanPath path : kScanPaths) {
-    if (!scanPathAvailable(path)) continue;
+    if (!scanPathAvailable(path)) {
+      continue;
+    }
     addBenchmark(
         caseName, scanPathName(path), false, inputs,
         [path](const std::string& genome, const std::string& pattern, const std::string& reverse) {
@@ -206,12 +229,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
+      if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) {
+        continue;
+      }
       const std::string name = run.run_name.function_name;
       const std::size_t slash = name.rfind('/');
       const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
       double& best = times_[name.substr(0, slash)][name.substr(slash + 1)];
-      if (best == 0.0 || seconds < best) best = seconds;
+      if (best == 0.0 || seconds < best) {
+        best = seconds;
+      }
     }
   }
 
@@ -220,10 +247,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
     out << "\nTimes faster than the specified version (fastest run of each):\n";
     for (const auto& [caseName, forms] : times_) {
       const auto specified = forms.find("specified");
-      if (specified == forms.end()) continue;
+      if (specified == forms.end()) {
+        continue;
+      }
       out << std::left << std::setw(48) << caseName;
       for (const auto& [form, seconds] : forms) {
-        if (form == "specified") continue;
+        if (form == "specified") {
+          continue;
+        }
         out << "  " << form << " " << std::fixed << std::setprecision(0)
             << specified->second / seconds << "x";
       }
@@ -247,7 +278,9 @@ int main(int argc, char** argv) {
     }
   }
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

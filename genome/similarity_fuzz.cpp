@@ -3,6 +3,8 @@
 // processor has must give the reference's count, windows within a bound and best windows. Input: a
 // mode byte, a split byte, then the bytes of genome and sequence.
 
+#include "similarity.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +14,6 @@
 #include "bits_of.hpp"
 #include "fuzz_check.hpp"
 #include "oracles.hpp"
-#include "similarity.hpp"
 #include "window_scan.hpp"
 #include "window_scan_paths.hpp"
 
@@ -39,9 +40,13 @@ const std::vector<ScanPath>& availablePaths() {
 }
 
 bool sameHits(const std::vector<WindowHit>& a, const std::vector<WindowHit>& b) {
-  if (a.size() != b.size()) return false;
+  if (a.size() != b.size()) {
+    return false;
+  }
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].start != b[i].start || a[i].mismatches != b[i].mismatches) return false;
+    if (a[i].start != b[i].start || a[i].mismatches != b[i].mismatches) {
+      return false;
+    }
   }
   return true;
 }
@@ -60,11 +65,15 @@ char symbol(std::uint8_t byte, std::size_t alphabet) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 2 || size > 2 + 256) return 0;
+  if (size < 2 || size > 2 + 256) {
+    return 0;
+  }
   const std::uint8_t mode = data[0];
   const std::size_t alphabet = kAlphabets[mode & 7];
   std::string bytes;
-  for (std::size_t i = 2; i < size; ++i) bytes += symbol(data[i], alphabet);
+  for (std::size_t i = 2; i < size; ++i) {
+    bytes += symbol(data[i], alphabet);
+  }
 
   const std::size_t split = bytes.empty() ? 0 : data[1] % (bytes.size() + 1);
   std::string genome = bytes.substr(0, split);
@@ -100,8 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // the reference would be slow, so the paths are held against the plain one, and a copy of the
   // sequence laid into the genome must match at every position.
   if ((mode & 8) != 0 && !genome.empty() && !sequence.empty()) {
-    while (genome.size() < 2048 + sequence.size()) genome += genome;
-    if ((mode & 16) != 0) genome.replace(genome.size() / 3, sequence.size(), sequence);
+    while (genome.size() < 2048 + sequence.size()) {
+      genome += genome;
+    }
+    if ((mode & 16) != 0) {
+      genome.replace(genome.size() / 3, sequence.size(), sequence);
+    }
     const std::size_t longCount = maxWindowMatchesOn(ScanPath::kPlain, genome, sequence);
     FUZZ_CHECK((mode & 16) == 0 || longCount == sequence.size());
     const std::vector<WindowHit> longWithin =

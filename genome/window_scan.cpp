@@ -104,18 +104,26 @@ struct Alphabet {
 
 Alphabet makeAlphabet(std::string_view sequence) {
   std::array<bool, 256> inSequence{};
-  for (const char byte : sequence) inSequence[static_cast<unsigned char>(byte)] = true;
+  for (const char byte : sequence) {
+    inSequence[static_cast<unsigned char>(byte)] = true;
+  }
   Alphabet alphabet;
   std::size_t codes = 0;
   for (std::size_t byte = 0; byte < inSequence.size(); ++byte) {
-    if (inSequence[byte]) alphabet.code[byte] = static_cast<unsigned char>(codes++);
+    if (inSequence[byte]) {
+      alphabet.code[byte] = static_cast<unsigned char>(codes++);
+    }
   }
   // When all 256 bytes are in the sequence, no byte is left for the last code.
   const std::size_t largest = std::min<std::size_t>(codes, 255);
   for (std::size_t byte = 0; byte < inSequence.size(); ++byte) {
-    if (!inSequence[byte]) alphabet.code[byte] = static_cast<unsigned char>(largest);
+    if (!inSequence[byte]) {
+      alphabet.code[byte] = static_cast<unsigned char>(largest);
+    }
   }
-  while ((largest >> alphabet.planes) != 0) ++alphabet.planes;
+  while ((largest >> alphabet.planes) != 0) {
+    ++alphabet.planes;
+  }
   return alphabet;
 }
 
@@ -167,7 +175,9 @@ void shiftLeft(const Word* from, std::size_t count, std::size_t offset, Word* to
                std::size_t toCount) {
   for (std::size_t k = 0; k < toCount; ++k) {
     Word word = k < count ? from[k] << offset : 0;
-    if (offset > 0 && k > 0 && k - 1 < count) word |= from[k - 1] >> (kWordBits - offset);
+    if (offset > 0 && k > 0 && k - 1 < count) {
+      word |= from[k - 1] >> (kWordBits - offset);
+    }
     to[k] = word;
   }
 }
@@ -218,7 +228,9 @@ void Collector::add(std::size_t start, std::size_t mismatches) {
   switch (goal) {
     case Goal::kFewest:
       fewest = mismatches;
-      if (mismatches == 0) done = true;
+      if (mismatches == 0) {
+        done = true;
+      }
       limit = mismatches == 0 ? 0 : mismatches - 1;
       break;
     case Goal::kTies:
@@ -294,7 +306,9 @@ WINDOW_SCAN_INLINE void addWordsPair(const Pass& pass, std::size_t q, std::size_
   const std::size_t words = pass.words;
   Word next[Planes];
   WINDOW_SCAN_UNROLL
-  for (std::size_t p = 0; p < Planes; ++p) next[p] = genome[p * genomeWords + from];
+  for (std::size_t p = 0; p < Planes; ++p) {
+    next[p] = genome[p * genomeWords + from];
+  }
   std::size_t first = counts[0];
   std::size_t second = counts[1];
   for (std::size_t k = from; k < to; ++k) {
@@ -367,7 +381,9 @@ WINDOW_SCAN_INLINE std::size_t scorePrefixesFrom(const Pass& pass, std::size_t q
 // 2^16 / n for the kept counts n, to divide by them without a division instruction.
 constexpr std::array<std::size_t, kNoCount> kReciprocals = [] {
   std::array<std::size_t, kNoCount> table{};
-  for (std::size_t n = 1; n < table.size(); ++n) table[n] = (std::size_t{1} << 16) / n;
+  for (std::size_t n = 1; n < table.size(); ++n) {
+    table[n] = (std::size_t{1} << 16) / n;
+  }
   return table;
 }();
 
@@ -415,18 +431,28 @@ WINDOW_SCAN_INLINE void finishWindowsFrom(const Pass& given, std::size_t q,
   // from window to window would itself be a mispredicted branch.
   std::size_t sampled = 0;
   std::size_t sum = 0;
-  for (; q + sampled < pass.windows && sampled < 64; ++sampled) sum += prefix[q + sampled];
-  if (sampled == 0) return;
+  for (; q + sampled < pass.windows && sampled < 64; ++sampled) {
+    sum += prefix[q + sampled];
+  }
+  if (sampled == 0) {
+    return;
+  }
   const std::size_t check =
       std::min(pass.words, firstCheck(pass, sum / sampled, hits.limit, kScalarMargin));
   for (; q + 1 < pass.windows && !hits.done; q += 2) {
     const std::size_t limit = hits.limit;
     if (limit < 128) {
-      while (q + 8 <= pass.windows && !anyBelow(prefix + q, limit + 1)) q += 8;
-      if (q + 1 >= pass.windows) break;
+      while (q + 8 <= pass.windows && !anyBelow(prefix + q, limit + 1)) {
+        q += 8;
+      }
+      if (q + 1 >= pass.windows) {
+        break;
+      }
     }
     std::size_t counts[2] = {prefix[q], prefix[q + 1]};
-    if (counts[0] > limit && counts[1] > limit) continue;
+    if (counts[0] > limit && counts[1] > limit) {
+      continue;
+    }
     addRestPair<Planes>(pass, q, 0, pass.prefixFrom, counts);
     std::size_t k = pass.prefixTo;
     if (k < check) {
@@ -439,24 +465,34 @@ WINDOW_SCAN_INLINE void finishWindowsFrom(const Pass& given, std::size_t q,
       k = to;
     }
     for (std::size_t j = 0; j < 2 && !hits.done; ++j) {
-      if (counts[j] <= hits.limit) hits.add(pass.start(q + j), counts[j]);
+      if (counts[j] <= hits.limit) {
+        hits.add(pass.start(q + j), counts[j]);
+      }
     }
   }
   for (; q < pass.windows && !hits.done; ++q) {
     const std::size_t limit = hits.limit;
     std::size_t mismatches = prefix[q];
-    if (mismatches > limit) continue;
+    if (mismatches > limit) {
+      continue;
+    }
 
     for (std::size_t k = 0; k < pass.prefixFrom; ++k) {
       mismatches += wordMismatches<Planes>(pass, q, k);
     }
     std::size_t k = pass.prefixTo;
-    for (; k < check; ++k) mismatches += wordMismatches<Planes>(pass, q, k);
+    for (; k < check; ++k) {
+      mismatches += wordMismatches<Planes>(pass, q, k);
+    }
     while (k < pass.words && mismatches <= limit) {
       const std::size_t to = std::min(pass.words, k + kStep);
-      for (; k < to; ++k) mismatches += wordMismatches<Planes>(pass, q, k);
+      for (; k < to; ++k) {
+        mismatches += wordMismatches<Planes>(pass, q, k);
+      }
     }
-    if (mismatches <= limit) hits.add(pass.start(q), mismatches);
+    if (mismatches <= limit) {
+      hits.add(pass.start(q), mismatches);
+    }
   }
 }
 
@@ -508,7 +544,9 @@ WINDOW_SCAN_AVX2_INLINE void addWordsAvx2(const Pass& pass, std::size_t q, std::
   while (from < to) {
     const std::size_t end = std::min(to, from + 8);
     __m256i bytes[kBlocks];
-    for (std::size_t b = 0; b < kBlocks; ++b) bytes[b] = zero;
+    for (std::size_t b = 0; b < kBlocks; ++b) {
+      bytes[b] = zero;
+    }
     for (std::size_t k = from; k < end; ++k) {
       __m256i sequence[Planes];
       WINDOW_SCAN_UNROLL
@@ -547,7 +585,9 @@ WINDOW_SCAN_AVX2 std::size_t scorePrefixesAvx2(const Pass& pass, std::uint8_t* p
   std::size_t q = 0;
   for (; q + 4 * kBlocks <= pass.windows; q += 4 * kBlocks) {
     __m256i counts[kBlocks];
-    for (std::size_t b = 0; b < kBlocks; ++b) counts[b] = _mm256_setzero_si256();
+    for (std::size_t b = 0; b < kBlocks; ++b) {
+      counts[b] = _mm256_setzero_si256();
+    }
     addWordsAvx2<Planes>(pass, q, pass.prefixFrom, pass.prefixTo, counts);
     alignas(32) Word lanes[4 * kBlocks];
     for (std::size_t b = 0; b < kBlocks; ++b) {
@@ -600,7 +640,9 @@ WINDOW_SCAN_AVX2 void finishWindowsAvx2(const Pass& pass, const std::uint8_t* pr
     for (std::size_t b = 0; b < kBlocks; ++b) {
       counts[b] = _mm256_cvtepu8_epi64(_mm_loadu_si32(prefix + q + 4 * b));
     }
-    if (!anyWithinAvx2(counts, limitLanes)) continue;
+    if (!anyWithinAvx2(counts, limitLanes)) {
+      continue;
+    }
     const std::size_t check = firstCheck(pass, lowestOf16(prefix + q), limit, kVectorMargin);
     addWordsAvx2<Planes>(pass, q, 0, pass.prefixFrom, counts);
     std::size_t k = pass.prefixTo;
@@ -609,15 +651,21 @@ WINDOW_SCAN_AVX2 void finishWindowsAvx2(const Pass& pass, const std::uint8_t* pr
       const std::size_t to = std::min(pass.words, k < check ? check : k + kStep);
       addWordsAvx2<Planes>(pass, q, k, to, counts);
       k = to;
-      if (k >= check) within = anyWithinAvx2(counts, limitLanes);
+      if (k >= check) {
+        within = anyWithinAvx2(counts, limitLanes);
+      }
     }
-    if (!within) continue;
+    if (!within) {
+      continue;
+    }
     alignas(32) Word lanes[4 * kBlocks];
     for (std::size_t b = 0; b < kBlocks; ++b) {
       _mm256_store_si256(reinterpret_cast<__m256i*>(lanes + 4 * b), counts[b]);
     }
     for (std::size_t j = 0; j < 4 * kBlocks && !hits.done; ++j) {
-      if (lanes[j] <= hits.limit) hits.add(pass.start(q + j), lanes[j]);
+      if (lanes[j] <= hits.limit) {
+        hits.add(pass.start(q + j), lanes[j]);
+      }
     }
   }
   finishWindowsFrom<Planes>(pass, q, prefix, hits);
@@ -677,7 +725,9 @@ WINDOW_SCAN_AVX512_INLINE void addWordsAvx512(const Pass& pass, std::size_t q, s
         const __m512i word = _mm512_loadu_si512(genome + p * pass.genomeWords);
         differ = _mm512_or_si512(differ, _mm512_xor_si512(word, sequence[p]));
       }
-      if (Masked) differ = _mm512_and_si512(differ, window);
+      if (Masked) {
+        differ = _mm512_and_si512(differ, window);
+      }
       counts[b] = _mm512_add_epi64(counts[b], _mm512_popcnt_epi64(differ));
     }
   }
@@ -728,7 +778,9 @@ WINDOW_SCAN_AVX512_INLINE std::size_t scorePrefixesAvx512(const Pass& pass, std:
           const __m512i word = _mm512_loadu_si512(genome + p * genomeWords + q + 8 * b + k);
           differ = _mm512_or_si512(differ, _mm512_xor_si512(word, sequence[k][p]));
         }
-        if (Masked) differ = _mm512_and_si512(differ, sequence[k][Planes]);
+        if (Masked) {
+          differ = _mm512_and_si512(differ, sequence[k][Planes]);
+        }
         count = _mm512_add_epi64(count, _mm512_popcnt_epi64(differ));
       }
       _mm_storeu_si64(prefix + q + 8 * b, _mm512_maskz_cvtepi64_epi8(0xFF, count));
@@ -749,7 +801,9 @@ WINDOW_SCAN_AVX512 std::size_t scorePrefixesAvx512(const Pass& pass, std::uint8_
     case 2:
       return scorePrefixesAvx512<Planes, 2, true>(pass, prefix);
     case 3:
-      if (pass.prefixTo < pass.words) return scorePrefixesAvx512<Planes, 3, false>(pass, prefix);
+      if (pass.prefixTo < pass.words) {
+        return scorePrefixesAvx512<Planes, 3, false>(pass, prefix);
+      }
       return scorePrefixesAvx512<Planes, 3, true>(pass, prefix);
     default:
       return scorePrefixesAvx512<Planes, 4, true>(pass, prefix);
@@ -775,7 +829,9 @@ WINDOW_SCAN_AVX512 void finishWindowsAvx512(const Pass& pass, const std::uint8_t
     const __m512i kept = _mm512_maskz_loadu_epi8(kRound, prefix + q);
     const __m512i limitBytes =
         _mm512_set1_epi8(static_cast<char>(std::min<std::size_t>(limit, 255)));
-    if (_mm512_mask_cmple_epu8_mask(kRound, kept, limitBytes) == 0) continue;
+    if (_mm512_mask_cmple_epu8_mask(kRound, kept, limitBytes) == 0) {
+      continue;
+    }
     const __m512i limitLanes = _mm512_set1_epi64(static_cast<long long>(limit));
     __m512i counts[kBlocks];
     for (std::size_t b = 0; b < kBlocks; ++b) {
@@ -789,13 +845,21 @@ WINDOW_SCAN_AVX512 void finishWindowsAvx512(const Pass& pass, const std::uint8_t
       const std::size_t to = std::min(pass.words, k < check ? check : k + kStep);
       addRestAvx512<Planes>(pass, q, k, to, counts);
       k = to;
-      if (k >= check) within = anyWithinAvx512(counts, limitLanes);
+      if (k >= check) {
+        within = anyWithinAvx512(counts, limitLanes);
+      }
     }
-    if (!within) continue;
+    if (!within) {
+      continue;
+    }
     alignas(64) Word lanes[8 * kBlocks];
-    for (std::size_t b = 0; b < kBlocks; ++b) _mm512_store_si512(lanes + 8 * b, counts[b]);
+    for (std::size_t b = 0; b < kBlocks; ++b) {
+      _mm512_store_si512(lanes + 8 * b, counts[b]);
+    }
     for (std::size_t j = 0; j < 8 * kBlocks && !hits.done; ++j) {
-      if (lanes[j] <= hits.limit) hits.add(pass.start(q + j), lanes[j]);
+      if (lanes[j] <= hits.limit) {
+        hits.add(pass.start(q + j), lanes[j]);
+      }
     }
   }
   finishWindowsFrom<Planes>(pass, q, prefix, hits);
@@ -844,7 +908,9 @@ using PlaneMaker = BitPlanes (*)(std::string_view, const Alphabet&);
 
 PlaneMaker planeMakerFor(ScanPath path) {
 #ifdef WINDOW_SCAN_X86
-  if (path == ScanPath::kAvx512 && scanPathAvailable(path)) return makePlanesAvx512;
+  if (path == ScanPath::kAvx512 && scanPathAvailable(path)) {
+    return makePlanesAvx512;
+  }
 #else
   static_cast<void>(path);
 #endif
@@ -874,7 +940,9 @@ Kernels kernelsFor(ScanPath path) {
 
 // The plane count is a template argument so that the loops over the planes unroll.
 Kernels pickKernels(std::size_t planes, ScanPath path) {
-  if (!scanPathAvailable(path)) path = ScanPath::kPlain;
+  if (!scanPathAvailable(path)) {
+    path = ScanPath::kPlain;
+  }
   switch (planes) {
     case 1:
       return kernelsFor<1>(path);
@@ -898,7 +966,9 @@ Kernels pickKernels(std::size_t planes, ScanPath path) {
 ScanPath fastestPath() {
   static const ScanPath fastest = [] {
     for (const ScanPath path : {ScanPath::kAvx512, ScanPath::kAvx2, ScanPath::kPopcount}) {
-      if (scanPathAvailable(path)) return path;
+      if (scanPathAvailable(path)) {
+        return path;
+      }
     }
     return ScanPath::kPlain;
   }();
@@ -926,7 +996,9 @@ std::size_t windowMismatches(const Pass& pass, std::size_t planes, std::size_t q
 // the next scan would pay a page fault per 4 KiB again.
 std::uint8_t* keptCounts(std::size_t count) {
   thread_local std::vector<std::uint8_t> buffer;
-  if (buffer.size() < count) buffer.resize(count);
+  if (buffer.size() < count) {
+    buffer.resize(count);
+  }
   return buffer.data();
 }
 
@@ -948,7 +1020,9 @@ void scan(ScanPath path, std::string_view genome, std::string_view sequence, Col
     --planes;
   }
   std::vector<Word> windowMask(sequencePlanes.words, ~Word{0});
-  if (length % kWordBits != 0) windowMask.back() = (Word{1} << (length % kWordBits)) - 1;
+  if (length % kWordBits != 0) {
+    windowMask.back() = (Word{1} << (length % kWordBits)) - 1;
+  }
   const Kernels kernels = pickKernels(planes, path);
 
   // One pass per offset, each with its own shifted sequence; the kept prefix counts of all
@@ -1000,13 +1074,17 @@ void scan(ScanPath path, std::string_view genome, std::string_view sequence, Col
     std::size_t best = length;
     std::size_t scored = 0;
     for (std::size_t offset = 0; offset < offsets && scored < kCandidates; ++offset) {
-      if (lowestAt[offset] != lowest) continue;
+      if (lowestAt[offset] != lowest) {
+        continue;
+      }
       const std::uint8_t* begin = prefix + prefixAt[offset];
       const std::uint8_t* end = prefix + prefixAt[offset + 1];
       for (const std::uint8_t* at = begin; at < end && scored < kCandidates; ++at, ++scored) {
         at = static_cast<const std::uint8_t*>(
             std::memchr(at, static_cast<int>(lowest), static_cast<std::size_t>(end - at)));
-        if (at == nullptr) break;
+        if (at == nullptr) {
+          break;
+        }
         const std::size_t q = static_cast<std::size_t>(at - begin);
         best = std::min(best, windowMismatches(passes[offset], planes, q));
       }
@@ -1027,7 +1105,9 @@ bool fitsIn(std::string_view genome, std::string_view sequence) {
 }  // namespace
 
 std::size_t maxWindowMatchesOn(ScanPath path, std::string_view genome, std::string_view sequence) {
-  if (!fitsIn(genome, sequence)) return 0;
+  if (!fitsIn(genome, sequence)) {
+    return 0;
+  }
   Collector hits;
   hits.goal = Goal::kFewest;
   hits.fewest = sequence.size();
@@ -1038,7 +1118,9 @@ std::size_t maxWindowMatchesOn(ScanPath path, std::string_view genome, std::stri
 
 std::vector<WindowHit> windowsWithinOn(ScanPath path, std::string_view genome,
                                        std::string_view sequence, std::size_t maxMismatches) {
-  if (!fitsIn(genome, sequence)) return {};
+  if (!fitsIn(genome, sequence)) {
+    return {};
+  }
   Collector hits;
   hits.goal = Goal::kWithin;
   hits.limit = std::min(maxMismatches, sequence.size());
@@ -1051,7 +1133,9 @@ std::vector<WindowHit> windowsWithinOn(ScanPath path, std::string_view genome,
 BestWindows bestWindowsOn(ScanPath path, std::string_view genome, std::string_view sequence,
                           std::size_t maxStarts) {
   BestWindows best;
-  if (!fitsIn(genome, sequence)) return best;
+  if (!fitsIn(genome, sequence)) {
+    return best;
+  }
   Collector hits;
   hits.goal = Goal::kTies;
   hits.maxStarts = maxStarts;
@@ -1059,7 +1143,9 @@ BestWindows bestWindowsOn(ScanPath path, std::string_view genome, std::string_vi
   best.mismatches = hits.fewest;
   best.count = hits.count;
   std::sort(hits.starts.begin(), hits.starts.end());
-  if (hits.starts.size() > maxStarts) hits.starts.resize(maxStarts);
+  if (hits.starts.size() > maxStarts) {
+    hits.starts.resize(maxStarts);
+  }
   best.starts = std::move(hits.starts);
   return best;
 }

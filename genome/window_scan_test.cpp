@@ -1,11 +1,11 @@
 #include "window_scan.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "bits_of.hpp"
 #include "oracles.hpp"
@@ -22,7 +22,9 @@ class TextMaker {
 
   std::string make(std::size_t length, int alphabet) {
     std::string text(length, '\0');
-    for (char& byte : text) byte = symbol(pick(0, alphabet - 1));
+    for (char& byte : text) {
+      byte = symbol(pick(0, alphabet - 1));
+    }
     return text;
   }
 
@@ -35,7 +37,9 @@ class TextMaker {
     std::string sequence = genome.substr(start, length);
     std::bernoulli_distribution mutate(mutationRate);
     for (char& byte : sequence) {
-      if (mutate(random_)) byte = symbol(pick(0, alphabet - 1));
+      if (mutate(random_)) {
+        byte = symbol(pick(0, alphabet - 1));
+      }
     }
     return sequence;
   }
@@ -49,7 +53,9 @@ class TextMaker {
       std::string all = dna;
       for (int byte = 0; byte < 256; ++byte) {
         const char symbol = static_cast<char>(byte);
-        if (dna.find(symbol) == std::string::npos) all += symbol;
+        if (dna.find(symbol) == std::string::npos) {
+          all += symbol;
+        }
       }
       return all;
     }();
@@ -127,7 +133,9 @@ TEST_P(WindowScanTest, AgreesWithTheReferenceOnRandomInputs) {
     for (const std::size_t genomeLength : kGenomeLengths) {
       const std::string genome = maker.make(genomeLength, alphabet);
       for (const std::size_t sequenceLength : kSequenceLengths) {
-        if (sequenceLength > genomeLength) continue;
+        if (sequenceLength > genomeLength) {
+          continue;
+        }
         SCOPED_TRACE("alphabet " + std::to_string(alphabet) + ", genome " +
                      std::to_string(genomeLength) + ", sequence " + std::to_string(sequenceLength));
         expectAgreement(genome, maker.make(sequenceLength, alphabet));
@@ -135,7 +143,9 @@ TEST_P(WindowScanTest, AgreesWithTheReferenceOnRandomInputs) {
         expectAgreement(genome, maker.cut(genome, sequenceLength, alphabet, 0.0));
         // A sequence with bytes the genome lacks, and the other way round.
         expectAgreement(genome, maker.make(sequenceLength, alphabet == 256 ? 256 : alphabet + 1));
-        if (alphabet > 1) expectAgreement(genome, maker.make(sequenceLength, alphabet - 1));
+        if (alphabet > 1) {
+          expectAgreement(genome, maker.make(sequenceLength, alphabet - 1));
+        }
       }
     }
   }
@@ -158,7 +168,9 @@ TEST_P(WindowScanTest, AgreesWithTheReferenceAtTheEdges) {
   TextMaker maker(7);
   const std::string genome = maker.make(300, 4);
   std::string allBytes;
-  for (int byte = 0; byte < 256; ++byte) allBytes += static_cast<char>(byte);
+  for (int byte = 0; byte < 256; ++byte) {
+    allBytes += static_cast<char>(byte);
+  }
   const struct {
     const char* name;
     std::string genome;

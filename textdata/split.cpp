@@ -7,7 +7,7 @@ int split(std::string text, char delimiter, std::string* fields, int capacity) {
   int stored = 0;
   std::size_t start = 0;
   // The position just past the last character reads as NUL, so it closes the last piece.
-  for (std::size_t p = 0; p <= text.size(); p++) {
+  for (std::size_t p = 0; p <= text.size(); ++p) {
     char c = p < text.size() ? text[p] : '\0';
     if (c != delimiter && c != '\0') {
       continue;

@@ -2,13 +2,14 @@
 // pieces in order up to the capacity, -1 exactly when there are more, and no element written
 // past the count or outside the caller's array.
 
+#include "split.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "fuzz_check.hpp"
-#include "split.hpp"
 
 namespace {
 
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool overfull = pieces.size() > static_cast<std::size_t>(slots);
   int stored = overfull ? slots : static_cast<int>(pieces.size());
   FUZZ_CHECK(result == (overfull ? -1 : stored));
-  for (std::size_t i = 0; i < array.size(); i++) {
+  for (std::size_t i = 0; i < array.size(); ++i) {
     int field = static_cast<int>(i) - kGuards;
     const std::string& expected =
         (field >= 0 && field < stored) ? pieces[static_cast<std::size_t>(field)] : kUntouched;

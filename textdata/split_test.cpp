@@ -1,9 +1,9 @@
 #include "split.hpp"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(SplitTest, StoresNonEmptyFieldsUpToCapacity) {
       field = kUntouched;
     }
     EXPECT_EQ(split(c.text, c.delimiter, fields, c.capacity), c.result);
-    for (int i = 0; i < kSlots; i++) {
+    for (int i = 0; i < kSlots; ++i) {
       std::size_t index = static_cast<std::size_t>(i);
       EXPECT_EQ(fields[i], index < c.fields.size() ? c.fields[index] : kUntouched)
           << "element " << i;

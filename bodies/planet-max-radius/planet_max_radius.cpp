@@ -8,7 +8,7 @@ int maxRadius(Planet* planets, int count) {
   }
   double best = 0.0;
   int index = 0;
-  for (int i = 0; i < count; i++) {
+  for (int i = 0; i < count; ++i) {
     if (planets[i].getRadius() > best) {
       best = planets[i].getRadius();
       index = i;

@@ -10,7 +10,7 @@ void printAllBooks(Book* books, int count) {
     return;
   }
   std::cout << "Here is a list of books" << std::endl;
-  for (int i = 0; i < count; i++) {
+  for (int i = 0; i < count; ++i) {
     std::cout << books[i].getTitle() << " by " << books[i].getAuthor() << std::endl;
   }
 }

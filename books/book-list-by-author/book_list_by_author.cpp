@@ -8,7 +8,7 @@
 void printBooksByAuthor(Book* books, int count, std::string author) {
   if (count > 0) {
     int matches = 0;
-    for (int j = 0; j < count; j++) {
+    for (int j = 0; j < count; ++j) {
       if (books[j].getAuthor() == author) {
         matches++;
       }
@@ -21,7 +21,7 @@ void printBooksByAuthor(Book* books, int count, std::string author) {
   } else {
     std::cout << "No books are stored" << std::endl;
   }
-  for (int k = 0; k < count; k++) {
+  for (int k = 0; k < count; ++k) {
     if (books[k].getAuthor() == author) {
       std::cout << books[k].getTitle() << std::endl;
     }

@@ -6,7 +6,7 @@
 void printBooksByAuthor(std::string* titles, std::string* authors, int count, std::string author) {
   if (count > 0) {
     int matches = 0;
-    for (int j = 0; j < count; j++) {
+    for (int j = 0; j < count; ++j) {
       if (authors[j] == author) {
         matches++;
       }
@@ -19,7 +19,7 @@ void printBooksByAuthor(std::string* titles, std::string* authors, int count, st
   } else {
     std::cout << "No books are stored" << std::endl;
   }
-  for (int k = 0; k < count; k++) {
+  for (int k = 0; k < count; ++k) {
     if (authors[k] == author) {
       std::cout << titles[k] << std::endl;
     }

@@ -9,7 +9,7 @@
 std::string to_lower(std::string s) {
   std::string lowered;
   lowered.reserve(s.length());
-  for (std::size_t i = 0; i < s.length(); i++) {
+  for (std::size_t i = 0; i < s.length(); ++i) {
     // tolower takes the byte as an unsigned char value: a negative char would be undefined.
     int byte = static_cast<unsigned char>(s[i]);
     lowered += static_cast<char>(std::tolower(byte));
@@ -23,7 +23,7 @@ int getCountReadBooks(std::string name, User* users, int numUsers, int numBooks)
     return -3;
   }
   int found = -1;
-  for (int i = 0; i < numUsers; i++) {
+  for (int i = 0; i < numUsers; ++i) {
     if (to_lower(users[i].getUsername()) == target) {
       found = i;
     }
@@ -37,7 +37,7 @@ int getCountReadBooks(std::string name, User* users, int numUsers, int numBooks)
     last = numBooks;
   }
   int count = 0;
-  for (int j = 0; j < last; j++) {
+  for (int j = 0; j < last; ++j) {
     if (users[found].getRatingAt(j) > 0) {
       count++;
     }

@@ -75,7 +75,7 @@ TEST_F(GetCountReadBooksTest, CountsRatedBooksOfTheNamedReader) {
 }
 
 TEST_F(GetCountReadBooksTest, BookCountsAboveFiftyStopAtPositionFortyNine) {
-  for (int i = 0; i < 50; i++) {
+  for (int i = 0; i < 50; ++i) {
     users_[0].setRatingAt(i, 1);
   }
   for (int numBooks : {50, 51, 1000, INT_MAX}) {

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string input(reinterpret_cast<const char*>(data), size < kMaxSize ? size : kMaxSize);
   std::string lowered = to_lower(input);
   FUZZ_CHECK(lowered.size() == input.size());
-  for (std::size_t i = 0; i < input.size(); i++) {
+  for (std::size_t i = 0; i < input.size(); ++i) {
     char in = input[i];
     char expected = (in >= 'A' && in <= 'Z') ? static_cast<char>(in - 'A' + 'a') : in;
     FUZZ_CHECK(lowered[i] == expected);

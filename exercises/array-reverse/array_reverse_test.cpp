@@ -1,8 +1,8 @@
 #include "array_reverse.hpp"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "stream_redirect.hpp"
 

@@ -1,9 +1,9 @@
 #include "binary_recursive.hpp"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 

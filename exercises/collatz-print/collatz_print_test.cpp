@@ -1,13 +1,13 @@
 #include "collatz_print.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "stream_redirect.hpp"
 

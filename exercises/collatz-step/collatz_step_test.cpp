@@ -1,8 +1,8 @@
 #include "collatz_step.hpp"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 namespace {
 

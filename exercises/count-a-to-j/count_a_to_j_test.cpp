@@ -1,8 +1,8 @@
 #include "count_a_to_j.hpp"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "count_digits.hpp"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "count_hours.hpp"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(CountHoursTest, HoursPerMonthOfNonLeapYear) {
   const int expected[] = {744, 672, 744, 720, 744, 720, 744, 744, 720, 744, 720, 744};
-  for (int month = 1; month <= 12; month++) {
+  for (int month = 1; month <= 12; ++month) {
     SCOPED_TRACE(month);
     EXPECT_EQ(countHours(month), expected[month - 1]);
   }

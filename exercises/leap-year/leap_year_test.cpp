@@ -1,8 +1,8 @@
 #include "leap_year.hpp"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+
+#include <gtest/gtest.h>
 
 namespace {
 

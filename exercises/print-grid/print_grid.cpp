@@ -10,8 +10,8 @@ void printGrid(int n) {
   // Counted in long long so that 2n and 3n cannot overflow for any int n.
   const long long lastRow = 2LL * n;
   const long long lastColumn = 3LL * n;
-  for (long long i = 0; i <= lastRow; i++) {
-    for (long long j = 0; j <= lastColumn; j++) {
+  for (long long i = 0; i <= lastRow; ++i) {
+    for (long long j = 0; j <= lastColumn; ++j) {
       if (i % 2 == 0) {
         std::cout << (j % 3 == 0 ? '+' : '-');
       } else {

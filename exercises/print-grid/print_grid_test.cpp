@@ -1,9 +1,9 @@
 #include "print_grid.hpp"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "stream_redirect.hpp"
 

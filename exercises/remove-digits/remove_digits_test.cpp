@@ -1,8 +1,8 @@
 #include "remove_digits.hpp"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "sphere_volume.hpp"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "stream_redirect.hpp"
 

@@ -10,13 +10,13 @@ int main() {
   checkOutputAtExit();
   int first[] = {100, 500, 300};
   swapFirstLast(first, 3);
-  for (int i = 0; i < 3; i++) {
+  for (int i = 0; i < 3; ++i) {
     std::cout << first[i] << std::endl;
   }
 
   int second[] = {12, 5000, 32, 55};
   swapFirstLast(second, 4);
-  for (int i = 0; i < 4; i++) {
+  for (int i = 0; i < 4; ++i) {
     std::cout << second[i] << std::endl;
   }
   return 0;

@@ -1,8 +1,8 @@
 #include "swap_first_last.hpp"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 

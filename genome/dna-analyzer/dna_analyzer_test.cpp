@@ -1,9 +1,9 @@
 #include "dna_analyzer.hpp"
 
-#include <gtest/gtest.h>
-
 #include <iostream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "stream_redirect.hpp"
 

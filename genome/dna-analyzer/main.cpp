@@ -39,7 +39,9 @@ int main() {
     } else if (option == 2) {
       std::string genome;
       std::string sequence;
-      if (!readWord("Enter genome:", genome) || !readWord("Enter sequence:", sequence)) return 0;
+      if (!readWord("Enter genome:", genome) || !readWord("Enter sequence:", sequence)) {
+        return 0;
+      }
       std::cout << "Best similarity score: " << findBestSimScore(genome, sequence) << std::endl;
     } else if (option == 3) {
       std::string genome1;
@@ -58,6 +60,8 @@ int main() {
     option = showMenu();
   }
   // The loop also ends when no option could be read; only a 4 says good bye.
-  if (std::cin) std::cout << "Good bye!" << std::endl;
+  if (std::cin) {
+    std::cout << "Good bye!" << std::endl;
+  }
   return 0;
 }

@@ -31,7 +31,9 @@ std::size_t below(Random& random, std::size_t bound) {
 std::string randomBases(Random& random, std::size_t length) {
   static const char kBases[] = "ACGT";
   std::string bases(length, 'A');
-  for (char& base : bases) base = kBases[below(random, 4)];
+  for (char& base : bases) {
+    base = kBases[below(random, 4)];
+  }
   return bases;
 }
 
@@ -42,7 +44,9 @@ void mutate(Random& random, std::string& sequence, double rate) {
   for (std::size_t i = 0; i < changes; ++i) {
     char& base = sequence[below(random, sequence.size())];
     char other = base;
-    while (other == base) other = kBases[below(random, 4)];
+    while (other == base) {
+      other = kBases[below(random, 4)];
+    }
     base = other;
   }
 }
@@ -50,7 +54,9 @@ void mutate(Random& random, std::string& sequence, double rate) {
 std::vector<std::string> readAll(const std::string& path) {
   std::vector<std::string> sequences;
   SequenceReader reader(path);
-  while (reader.next()) sequences.emplace_back(reader.sequence());
+  while (reader.next()) {
+    sequences.emplace_back(reader.sequence());
+  }
   return sequences;
 }
 
@@ -74,14 +80,18 @@ int usage() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() < 4) return usage();
+  if (args.size() < 4) {
+    return usage();
+  }
   Random random(std::strtoull(args[1].c_str(), nullptr, 10));
   const std::size_t count = std::strtoull(args[2].c_str(), nullptr, 10);
   const std::size_t length = std::strtoull(args[3].c_str(), nullptr, 10);
   try {
     if (args[0] == "patterns") {
       std::vector<std::string> from;
-      if (args.size() >= 6) from = readAll(args[4]);
+      if (args.size() >= 6) {
+        from = readAll(args[4]);
+      }
       const double rate = args.size() >= 6 ? std::strtod(args[5].c_str(), nullptr) : 0.0;
       for (std::size_t i = 0; i < count; ++i) {
         std::string pattern;
@@ -95,7 +105,9 @@ int main(int argc, char** argv) {
       }
     } else if (args[0] == "genome") {
       std::vector<std::string> records;
-      for (std::size_t i = 0; i < count; ++i) records.push_back(randomBases(random, length));
+      for (std::size_t i = 0; i < count; ++i) {
+        records.push_back(randomBases(random, length));
+      }
       if (args.size() >= 7) {
         const std::size_t copies = std::strtoull(args[5].c_str(), nullptr, 10);
         const double rate = std::strtod(args[6].c_str(), nullptr);

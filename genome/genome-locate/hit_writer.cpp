@@ -10,11 +10,19 @@ constexpr std::size_t kBufferBytes = std::size_t{1} << 16;
 }  // namespace
 
 std::string headerLine(const OutputFormat& format) {
-  if (format.bed) return "";
+  if (format.bed) {
+    return "";
+  }
   std::string line = "seqID\tpatternName\tpattern\tstrand\tstart\tend";
-  if (!format.hideMatched) line += "\tmatched";
-  if (format.showMismatches) line += "\tmismatches";
-  if (format.similarity) line += "\tsimilarity";
+  if (!format.hideMatched) {
+    line += "\tmatched";
+  }
+  if (format.showMismatches) {
+    line += "\tmismatches";
+  }
+  if (format.similarity) {
+    line += "\tsimilarity";
+  }
   return line + "\n";
 }
 
@@ -53,8 +61,12 @@ void appendRow(std::string& line, const OutputFormat& format, std::string_view s
       line += reverseComplement(window);
     }
   }
-  if (format.showMismatches) line += '\t' + std::to_string(hit.mismatches);
-  if (format.similarity) line += '\t' + formatDouble(similarityOf(length, hit.mismatches));
+  if (format.showMismatches) {
+    line += '\t' + std::to_string(hit.mismatches);
+  }
+  if (format.similarity) {
+    line += '\t' + formatDouble(similarityOf(length, hit.mismatches));
+  }
   line += '\n';
 }
 
@@ -65,13 +77,17 @@ bool HitWriter::header() {
 
 bool HitWriter::row(std::string_view seqId, std::string_view record, const Pattern& pattern,
                     const Hit& hit) {
-  if (error_ != 0) return false;
+  if (error_ != 0) {
+    return false;
+  }
   appendRow(buffer_, format_, seqId, record, pattern, hit);
   return buffer_.size() < kBufferBytes || writeBuffer();
 }
 
 bool HitWriter::writeBuffer() {
-  if (error_ != 0) return false;
+  if (error_ != 0) {
+    return false;
+  }
   if (!buffer_.empty()) {
     errno = 0;
     const std::size_t written = std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
@@ -85,7 +101,9 @@ bool HitWriter::writeBuffer() {
 }
 
 bool HitWriter::flush() {
-  if (!writeBuffer()) return false;
+  if (!writeBuffer()) {
+    return false;
+  }
   errno = 0;
   if (std::fflush(out_) != 0) {
     error_ = errno != 0 ? errno : EIO;

@@ -1,10 +1,10 @@
 #include "hit_writer.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -52,7 +52,9 @@ TEST(FormatDoubleTest, WritesTheShortestTextThatReadsBackTheSameValue) {
 
 TEST(HitWriterTest, KeepsTheErrorOfAFullDevice) {
   std::FILE* full = std::fopen("/dev/full", "w");
-  if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+  if (full == nullptr) {
+    GTEST_SKIP() << "no /dev/full";
+  }
   HitWriter writer(full, OutputFormat{});
   writer.header();
   EXPECT_FALSE(writer.flush());

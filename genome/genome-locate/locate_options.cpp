@@ -1,9 +1,9 @@
 #include "locate_options.hpp"
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <limits>
+
+#include <CLI/CLI.hpp>
 
 const char kLocateVersion[] = GENOME_LOCATE_VERSION;
 
@@ -34,9 +34,15 @@ const char kFooter[] =
 // Returns the option's names as the error line shows them: "-m/--max-mismatch".
 std::string optionName(const CLI::Option* option) {
   std::string name;
-  for (const std::string& letter : option->get_snames()) name += "-" + letter + "/";
-  for (const std::string& word : option->get_lnames()) name += "--" + word + "/";
-  if (!name.empty()) name.pop_back();
+  for (const std::string& letter : option->get_snames()) {
+    name += "-" + letter + "/";
+  }
+  for (const std::string& word : option->get_lnames()) {
+    name += "--" + word + "/";
+  }
+  if (!name.empty()) {
+    name.pop_back();
+  }
   return name.empty() ? option->get_name() : name;
 }
 
@@ -51,10 +57,14 @@ bool parseCount(const std::string& text, std::size_t minimum, std::size_t& value
   const std::size_t limit = std::numeric_limits<std::size_t>::max();
   for (const char c : text) {
     const auto digit = static_cast<std::size_t>(c - '0');
-    if (result > (limit - digit) / 10) return false;
+    if (result > (limit - digit) / 10) {
+      return false;
+    }
     result = result * 10 + digit;
   }
-  if (result < minimum) return false;
+  if (result < minimum) {
+    return false;
+  }
   value = result;
   return true;
 }

@@ -1,13 +1,14 @@
 // Parses arbitrary command lines: the parser must end with options to run with, or with a status
 // and a message, never crash or throw. Input: the arguments, separated by NUL bytes.
 
+#include "locate_options.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "fuzz_check.hpp"
-#include "locate_options.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> args(1);

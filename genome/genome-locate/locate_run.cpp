@@ -17,7 +17,9 @@ class Progress {
   Progress(std::FILE* err, bool enabled)
       : err_(err), enabled_(enabled && isatty(fileno(err)) != 0), start_(Clock::now()) {}
   ~Progress() {
-    if (shown_) std::fputs("\r\033[K", err_);
+    if (shown_) {
+      std::fputs("\r\033[K", err_);
+    }
   }
   Progress(const Progress&) = delete;
   Progress& operator=(const Progress&) = delete;
@@ -32,7 +34,9 @@ class Progress {
   // Adds `windows` finished window starts, and redraws the line when it is due.
   void advance(std::size_t windows) {
     done_ += windows;
-    if (!enabled_) return;
+    if (!enabled_) {
+      return;
+    }
     const Clock::time_point now = Clock::now();
     if (now - start_ < std::chrono::seconds(1) || now - last_ < std::chrono::milliseconds(200)) {
       return;
@@ -62,7 +66,9 @@ std::size_t windowsToScan(std::size_t length, const std::vector<Pattern>& patter
                           bool bothStrands) {
   std::size_t total = 0;
   for (const Pattern& pattern : patterns) {
-    if (pattern.sequence.size() <= length) total += length - pattern.sequence.size() + 1;
+    if (pattern.sequence.size() <= length) {
+      total += length - pattern.sequence.size() + 1;
+    }
   }
   return bothStrands ? 2 * total : total;
 }
@@ -71,8 +77,12 @@ std::size_t windowsToScan(std::size_t length, const std::vector<Pattern>& patter
 
 std::vector<Pattern> loadPatterns(const LocateOptions& options) {
   std::vector<Pattern> patterns;
-  for (const std::string& text : options.patterns) patterns.push_back({text, text});
-  if (options.patternFile.empty()) return patterns;
+  for (const std::string& text : options.patterns) {
+    patterns.push_back({text, text});
+  }
+  if (options.patternFile.empty()) {
+    return patterns;
+  }
   SequenceReader reader(options.patternFile);
   while (reader.next()) {
     if (reader.sequence().empty()) {
@@ -80,7 +90,9 @@ std::vector<Pattern> loadPatterns(const LocateOptions& options) {
     }
     patterns.push_back({reader.header(), std::string(reader.sequence())});
   }
-  if (patterns.empty()) throw InputError(reader.displayName() + ": holds no patterns");
+  if (patterns.empty()) {
+    throw InputError(reader.displayName() + ": holds no patterns");
+  }
   return patterns;
 }
 
@@ -111,7 +123,9 @@ int runLocate(const LocateOptions& options, std::FILE* out, std::FILE* err) {
   {
     Progress progress(err, !options.quiet);
     for (const std::string& path : options.genomes) {
-      if (!writing) break;
+      if (!writing) {
+        break;
+      }
       try {
         SequenceReader reader(path);
         while (writing && reader.next()) {
@@ -138,7 +152,9 @@ int runLocate(const LocateOptions& options, std::FILE* out, std::FILE* err) {
           }
           writing = locateInRecord(record, patterns, settings, [&](HitBatch& batch) {
             for (const Hit& hit : batch.hits) {
-              if (!writer.row(id, record, patterns[batch.pattern], hit)) return false;
+              if (!writer.row(id, record, patterns[batch.pattern], hit)) {
+                return false;
+              }
             }
             progress.advance(batch.windows);
             return true;
@@ -146,13 +162,17 @@ int runLocate(const LocateOptions& options, std::FILE* out, std::FILE* err) {
         }
       } catch (const InputError& error) {
         writing = writer.flush();
-        if (writing) std::fprintf(err, "genome-locate: %s\n", error.what());
+        if (writing) {
+          std::fprintf(err, "genome-locate: %s\n", error.what());
+        }
         status = 1;
         break;
       }
     }
   }
-  if (writing) writing = writer.flush();
+  if (writing) {
+    writing = writer.flush();
+  }
   if (!writing) {
     noteOutputError(writer.error());
     return 1;

@@ -1,12 +1,12 @@
 #include "locate_run.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "sequence_reader.hpp"
 
@@ -24,7 +24,9 @@ std::string readStream(std::FILE* file) {
   std::string text;
   char buffer[4096];
   std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    text.append(buffer, got);
+  }
   std::fclose(file);
   return text;
 }
@@ -61,7 +63,9 @@ TEST_F(LocateRunTest, WritesTheSameBytesForOneAndTwoThreadsOverManyChunks) {
   std::string genome;
   for (int record = 0; record < 3; ++record) {
     genome += ">r" + std::to_string(record) + "\n";
-    for (int i = 0; i < 400000; ++i) genome += "ACGT"[random() % 4];
+    for (int i = 0; i < 400000; ++i) {
+      genome += "ACGT"[random() % 4];
+    }
     genome += "\n";
   }
   LocateOptions options;
@@ -118,7 +122,9 @@ TEST_F(LocateRunTest, NamesPatternsByTheirWholeHeaderAndRejectsEmptyOnes) {
 // The message is left to the exit check of checkOutputAtExit, which genome-locate registers.
 TEST_F(LocateRunTest, FailsQuietlyOnAWriteError) {
   std::FILE* full = std::fopen("/dev/full", "w");
-  if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+  if (full == nullptr) {
+    GTEST_SKIP() << "no /dev/full";
+  }
   std::FILE* err = std::tmpfile();
   LocateOptions options;
   options.patterns = {"A"};

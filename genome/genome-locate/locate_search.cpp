@@ -10,7 +10,9 @@ namespace {
 
 std::array<char, 256> makeComplements() {
   std::array<char, 256> table{};
-  for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<char>(i);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    table[i] = static_cast<char>(i);
+  }
   const char* const pairs[] = {"AT", "CG", "RY", "KM", "BV", "DH"};
   for (const char* pair : pairs) {
     for (const int lower : {0, 'a' - 'A'}) {
@@ -119,20 +121,26 @@ char complementBase(char base) {
 
 std::string reverseComplement(std::string_view sequence) {
   std::string result(sequence.rbegin(), sequence.rend());
-  for (char& base : result) base = complementBase(base);
+  for (char& base : result) {
+    base = complementBase(base);
+  }
   return result;
 }
 
 std::string upperCase(std::string_view text) {
   std::string result(text);
   for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - ('a' - 'A'));
+    }
   }
   return result;
 }
 
 std::size_t chunkCount(std::size_t length, std::size_t patternLength, std::size_t chunkSize) {
-  if (patternLength == 0 || patternLength > length || chunkSize == 0) return 0;
+  if (patternLength == 0 || patternLength > length || chunkSize == 0) {
+    return 0;
+  }
   const std::size_t starts = length - patternLength + 1;
   return starts / chunkSize + (starts % chunkSize != 0 ? 1 : 0);
 }
@@ -166,7 +174,9 @@ bool locateInRecord(std::string_view record, const std::vector<Pattern>& pattern
     for (const WindowHit& window : found) {
       batch.hits.push_back({task.chunk.first + window.start, window.mismatches, task.strand});
     }
-    if (task.strand == '-') std::reverse(batch.hits.begin(), batch.hits.end());
+    if (task.strand == '-') {
+      std::reverse(batch.hits.begin(), batch.hits.end());
+    }
     return batch;
   };
   return runInOrder<HitBatch>(tasks.size(), threadsFor(record, patterns, settings), work, emit);
@@ -199,13 +209,17 @@ std::vector<BestHits> bestInRecord(std::string_view record, const std::vector<Pa
 
   std::vector<BestHits> results(patterns.size());
   for (std::size_t t = 0; t < tasks.size(); ++t) {
-    if (found[t].count == 0) continue;
+    if (found[t].count == 0) {
+      continue;
+    }
     BestHits& result = results[tasks[t].pattern];
     if (result.count == 0 || found[t].mismatches < result.mismatches) {
       result.mismatches = found[t].mismatches;
       result.count = 0;
     }
-    if (found[t].mismatches == result.mismatches) result.count += found[t].count;
+    if (found[t].mismatches == result.mismatches) {
+      result.count += found[t].count;
+    }
   }
   // Tasks are in output order, so the rows are the first starts of the best chunks in turn;
   // a minus-strand chunk lists its starts backwards, and when bestWindows kept only the first
@@ -230,7 +244,9 @@ std::vector<BestHits> bestInRecord(std::string_view record, const std::vector<Pa
       std::reverse(starts.begin(), starts.end());
     }
     for (const std::size_t start : starts) {
-      if (result.shown.size() >= maxShown) break;
+      if (result.shown.size() >= maxShown) {
+        break;
+      }
       result.shown.push_back({task.chunk.first + start, result.mismatches, task.strand});
     }
   }

@@ -1,12 +1,12 @@
 #include "locate_search.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <random>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "bits_of.hpp"
 #include "similarity.hpp"
@@ -51,7 +51,9 @@ TEST(ChunkTest, CoversEveryWindowStartOnceInOrder) {
 
 std::string randomText(std::mt19937_64& random, std::size_t length, const std::string& alphabet) {
   std::string text(length, ' ');
-  for (char& c : text) c = alphabet[random() % alphabet.size()];
+  for (char& c : text) {
+    c = alphabet[random() % alphabet.size()];
+  }
   return text;
 }
 
@@ -65,21 +67,30 @@ std::vector<HitKey> plainHits(const std::string& record, const std::vector<Patte
   auto fold = [&](char c) { return settings.ignoreCase ? upperCase(std::string(1, c))[0] : c; };
   for (std::size_t p = 0; p < patterns.size(); ++p) {
     const std::string& pattern = patterns[p].sequence;
-    if (pattern.size() > record.size()) continue;
+    if (pattern.size() > record.size()) {
+      continue;
+    }
     for (const char strand : {'+', '-'}) {
-      if (strand == '-' && !settings.bothStrands) continue;
+      if (strand == '-' && !settings.bothStrands) {
+        continue;
+      }
       std::vector<HitKey> strandHits;
       for (std::size_t start = 0; start + pattern.size() <= record.size(); ++start) {
         std::string window = record.substr(start, pattern.size());
-        if (strand == '-') window = reverseComplement(window);
+        if (strand == '-') {
+          window = reverseComplement(window);
+        }
         std::size_t mismatches = 0;
         for (std::size_t i = 0; i < pattern.size(); ++i) {
           mismatches += fold(window[i]) != fold(pattern[i]) ? 1U : 0U;
         }
-        if (mismatches <= settings.maxMismatches)
+        if (mismatches <= settings.maxMismatches) {
           strandHits.emplace_back(p, strand, start, mismatches);
+        }
       }
-      if (strand == '-') std::reverse(strandHits.begin(), strandHits.end());
+      if (strand == '-') {
+        std::reverse(strandHits.begin(), strandHits.end());
+      }
       hits.insert(hits.end(), strandHits.begin(), strandHits.end());
     }
   }
@@ -153,7 +164,9 @@ TEST(BestInRecordTest, ReachesFindBestSimScoreOverBothStrandsBitForBit) {
     ASSERT_FALSE(best[0].shown.empty());
     for (const Hit& hit : best[0].shown) {
       std::string window = record.substr(hit.start, pattern.size());
-      if (hit.strand == '-') window = reverseComplement(window);
+      if (hit.strand == '-') {
+        window = reverseComplement(window);
+      }
       EXPECT_EQ(bitsOf(findBestSimScore(window, pattern)), bitsOf(expected));
     }
   }
@@ -166,7 +179,9 @@ TEST(BestInRecordTest, ShowsTheFirstTiesInOutputOrderAndCountsThemAll) {
   settings.chunkSize = 3;
   const auto starts = [](const BestHits& best) {
     std::string text;
-    for (const Hit& hit : best.shown) text += hit.strand + std::to_string(hit.start) + " ";
+    for (const Hit& hit : best.shown) {
+      text += hit.strand + std::to_string(hit.start) + " ";
+    }
     return text;
   };
   const std::vector<BestHits> all = bestInRecord(record, {{"p", "ACA"}}, settings, 10);

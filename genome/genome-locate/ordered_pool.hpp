@@ -22,7 +22,9 @@ bool runInOrder(std::size_t count, std::size_t threads,
   if (threads <= 1) {
     for (std::size_t index = 0; index < count; ++index) {
       Result result = work(index);
-      if (!consume(result)) return false;
+      if (!consume(result)) {
+        return false;
+      }
     }
     return true;
   }
@@ -42,7 +44,9 @@ bool runInOrder(std::size_t count, std::size_t threads,
       {
         std::unique_lock<std::mutex> lock(mutex);
         freed.wait(lock, [&] { return stop || nextTask >= count || nextTask < consumed + window; });
-        if (stop || nextTask >= count) return;
+        if (stop || nextTask >= count) {
+          return;
+        }
         index = nextTask++;
       }
       Result result = work(index);
@@ -55,7 +59,9 @@ bool runInOrder(std::size_t count, std::size_t threads,
   };
   std::vector<std::thread> pool;
   pool.reserve(threads);
-  for (std::size_t i = 0; i < threads; ++i) pool.emplace_back(worker);
+  for (std::size_t i = 0; i < threads; ++i) {
+    pool.emplace_back(worker);
+  }
 
   bool completed = true;
   for (std::size_t index = 0; index < count; ++index) {
@@ -78,6 +84,8 @@ bool runInOrder(std::size_t count, std::size_t threads,
     stop = true;
   }
   freed.notify_all();
-  for (std::thread& thread : pool) thread.join();
+  for (std::thread& thread : pool) {
+    thread.join();
+  }
   return completed;
 }

@@ -2,11 +2,12 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <cstring>
 #include <limits>
+
+#include <zlib.h>
 
 namespace {
 
@@ -48,8 +49,12 @@ struct SequenceReader::State {
   Source source;
   kseq_t* records = nullptr;
   ~State() {
-    if (records != nullptr) kseq_destroy(records);
-    if (source.file != nullptr) gzclose(source.file);
+    if (records != nullptr) {
+      kseq_destroy(records);
+    }
+    if (source.file != nullptr) {
+      gzclose(source.file);
+    }
   }
 };
 
@@ -59,12 +64,16 @@ namespace {
 void checkStream(gzFile file, bool failed, const std::string& name) {
   int code = Z_OK;
   const char* message = gzerror(file, &code);
-  if (code == Z_ERRNO) throw InputError(name + ": read error: " + std::strerror(errno));
+  if (code == Z_ERRNO) {
+    throw InputError(name + ": read error: " + std::strerror(errno));
+  }
   if (code != Z_OK || failed) {
     // zlib's message begins with the path it was opened with ("genome.fa.gz: "), or "<fd:0>: ".
     std::string reason = message != nullptr && *message != '\0' ? message : "read failed";
     const std::size_t colon = reason.rfind(": ");
-    if (colon != std::string::npos) reason.erase(0, colon + 2);
+    if (colon != std::string::npos) {
+      reason.erase(0, colon + 2);
+    }
     throw InputError(name + ": truncated or corrupt gzip stream (" + reason + ")");
   }
 }
@@ -75,13 +84,21 @@ SequenceReader::SequenceReader(const std::string& path)
     : state_(std::make_unique<State>()), name_(path == "-" ? "standard input" : path) {
   if (path == "-") {
     const int descriptor = dup(STDIN_FILENO);
-    if (descriptor < 0) throw InputError(name_ + ": " + std::strerror(errno));
+    if (descriptor < 0) {
+      throw InputError(name_ + ": " + std::strerror(errno));
+    }
     state_->source.file = gzdopen(descriptor, "rb");
-    if (state_->source.file == nullptr) close(descriptor);
+    if (state_->source.file == nullptr) {
+      close(descriptor);
+    }
   } else {
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0) throw InputError(name_ + ": " + std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) throw InputError(name_ + ": is a directory");
+    if (stat(path.c_str(), &info) != 0) {
+      throw InputError(name_ + ": " + std::strerror(errno));
+    }
+    if (S_ISDIR(info.st_mode)) {
+      throw InputError(name_ + ": is a directory");
+    }
     errno = 0;
     state_->source.file = gzopen(path.c_str(), "rb");
   }
@@ -120,12 +137,16 @@ bool SequenceReader::next() {
     throw InputError(name_ + ": record '" + std::string(id()) +
                      "' is too long (2^31 bytes or more)");
   }
-  if (length == -1) return false;
+  if (length == -1) {
+    return false;
+  }
   if (length == -2) {
     throw InputError(name_ + ": FASTQ record '" + std::string(id()) +
                      "' has no quality line of its sequence's length");
   }
-  if (length < 0) throw InputError(name_ + ": record '" + std::string(id()) + "' is too long");
+  if (length < 0) {
+    throw InputError(name_ + ": record '" + std::string(id()) + "' is too long");
+  }
   return true;
 }
 

@@ -3,8 +3,9 @@
 // records of the plain and the compressed file must agree.
 // Input: a mode byte, then the file's bytes.
 
+#include "sequence_reader.hpp"
+
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +15,9 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "fuzz_check.hpp"
-#include "sequence_reader.hpp"
 
 namespace {
 
@@ -43,7 +45,9 @@ std::vector<std::string> readRecords(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 1) return 0;
+  if (size < 1) {
+    return 0;
+  }
   const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   static const std::string plain = scratchPath(".fa");
   static const std::string packed = scratchPath(".fa.gz");

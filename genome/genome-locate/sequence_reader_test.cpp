@@ -1,12 +1,12 @@
 #include "sequence_reader.hpp"
 
-#include <gtest/gtest.h>
-#include <zlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace {
 
@@ -54,7 +54,9 @@ std::string readFile(const std::string& path) {
 std::vector<std::string> records(const std::string& path) {
   std::vector<std::string> found;
   SequenceReader reader(path);
-  while (reader.next()) found.push_back(reader.header() + "=" + std::string(reader.sequence()));
+  while (reader.next()) {
+    found.push_back(reader.header() + "=" + std::string(reader.sequence()));
+  }
   return found;
 }
 

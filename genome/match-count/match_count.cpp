@@ -53,8 +53,12 @@ class BorderCount {
     // border_[k] is the length of the longest proper prefix of pattern[0..k] that is also its
     // suffix.
     for (std::size_t k = 1, length = 0; k < pattern.size(); ++k) {
-      while (length > 0 && pattern[k] != pattern[length]) length = border_[length - 1];
-      if (pattern[k] == pattern[length]) ++length;
+      while (length > 0 && pattern[k] != pattern[length]) {
+        length = border_[length - 1];
+      }
+      if (pattern[k] == pattern[length]) {
+        ++length;
+      }
       border_[k] = length;
     }
   }
@@ -64,8 +68,12 @@ class BorderCount {
     std::uint64_t count = 0;
     std::size_t matched = 0;
     for (const char byte : text) {
-      while (matched > 0 && byte != pattern_[matched]) matched = border_[matched - 1];
-      if (byte == pattern_[matched]) ++matched;
+      while (matched > 0 && byte != pattern_[matched]) {
+        matched = border_[matched - 1];
+      }
+      if (byte == pattern_[matched]) {
+        ++matched;
+      }
       if (matched == pattern_.size()) {
         ++count;
         matched = border_[matched - 1];
@@ -125,7 +133,9 @@ const unsigned char* bytesOf(std::string_view text) {
 // quarter.
 std::uint64_t countShortPortable(std::string_view text, std::string_view pattern) {
   const std::size_t m = pattern.size();
-  if (m == 0 || m > text.size()) return 0;
+  if (m == 0 || m > text.size()) {
+    return 0;
+  }
   const Masks masks = makeMasks(pattern, m);
   const unsigned char* bytes = bytesOf(text);
   const std::size_t quarter = text.size() / 4;
@@ -133,7 +143,9 @@ std::uint64_t countShortPortable(std::string_view text, std::string_view pattern
   std::uint64_t count = 0;
   if (quarter < m) {
     PrefixScan scan(masks, m);
-    for (std::size_t i = 0; i < text.size(); ++i) count += scan.step(bytes[i]);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      count += scan.step(bytes[i]);
+    }
     return count;
   }
 
@@ -158,7 +170,9 @@ std::uint64_t countShortPortable(std::string_view text, std::string_view pattern
     count += scan3.step(third[i]);
   }
   const std::size_t fourthLength = text.size() - 3 * quarter + m - 1;
-  for (std::size_t i = quarter; i < fourthLength; ++i) count += scan4.step(fourth[i]);
+  for (std::size_t i = quarter; i < fourthLength; ++i) {
+    count += scan4.step(fourth[i]);
+  }
   return count;
 }
 
@@ -176,11 +190,17 @@ std::uint64_t countLongPortable(std::string_view text, std::string_view pattern)
   // Bytes past the last start of a whole occurrence cannot end a useful prefix.
   const std::size_t end = text.size() - rest;
   for (std::size_t i = 0; i < end; ++i) {
-    if (scan.step(bytes[i]) == 0) continue;
-    if (budget < rest) return BorderCount(pattern).count(text);
+    if (scan.step(bytes[i]) == 0) {
+      continue;
+    }
+    if (budget < rest) {
+      return BorderCount(pattern).count(text);
+    }
     budget -= rest;
     // The first 64 bytes of the pattern end at i; compare the rest after them.
-    if (std::memcmp(bytes + i + 1, pattern.data() + kWordBits, rest) == 0) ++count;
+    if (std::memcmp(bytes + i + 1, pattern.data() + kWordBits, rest) == 0) {
+      ++count;
+    }
   }
   return count;
 }
@@ -227,11 +247,15 @@ std::array<unsigned, 256> rarityClasses(std::string_view text) {
   for (std::size_t slice = 0; slice < kSlices; ++slice) {
     const std::size_t from = text.size() / kSlices * slice;
     const std::size_t to = std::min(text.size(), from + kSlice);
-    for (std::size_t i = from; i < to; ++i) ++seen[static_cast<unsigned char>(text[i])];
+    for (std::size_t i = from; i < to; ++i) {
+      ++seen[static_cast<unsigned char>(text[i])];
+    }
   }
   std::array<unsigned, 256> classes{};
   for (std::size_t byte = 0; byte < seen.size(); ++byte) {
-    while ((seen[byte] >> classes[byte]) != 0) ++classes[byte];
+    while ((seen[byte] >> classes[byte]) != 0) {
+      ++classes[byte];
+    }
   }
   return classes;
 }
@@ -250,7 +274,9 @@ VectorScan planVectorScan(std::string_view text, std::string_view pattern) {
     probed[offset] = true;
   };
   choose(0);
-  if (m > 1) choose(m - 1);
+  if (m > 1) {
+    choose(m - 1);
+  }
   // Then the rarest byte, the farthest from the offsets chosen so far among equally rare ones.
   const std::array<unsigned, 256> rarity = rarityClasses(text);
   const auto rarityAt = [&](std::size_t j) {
@@ -260,7 +286,9 @@ VectorScan planVectorScan(std::string_view text, std::string_view pattern) {
     std::size_t best = 0;
     std::size_t bestDistance = 0;
     for (std::size_t j = 1; j + 1 < m; ++j) {
-      if (probed[j]) continue;
+      if (probed[j]) {
+        continue;
+      }
       std::size_t distance = m;
       for (std::size_t k = 0; k < scan.probeCount; ++k) {
         const std::size_t other = scan.probes[k];
@@ -276,7 +304,9 @@ VectorScan planVectorScan(std::string_view text, std::string_view pattern) {
   }
   if (scan.exact) {
     for (std::size_t j = 0; j < m; ++j) {
-      if (!probed[j]) scan.rest.push_back(j);
+      if (!probed[j]) {
+        scan.rest.push_back(j);
+      }
     }
   }
   return scan;
@@ -322,7 +352,9 @@ std::uint64_t countInChunks(const VectorScan& scan, ChunkKernel kernel) {
     if (scan.exact) {
       total += countShortPortable(piece, scan.pattern);
     } else {
-      if (!borders) borders.emplace(scan.pattern);
+      if (!borders) {
+        borders.emplace(scan.pattern);
+      }
       total += borders->count(piece);
     }
   }
@@ -355,8 +387,12 @@ MATCH_COUNT_AVX512 MATCH_COUNT_INLINE bool equalsAvx512(const char* at, const ch
     spent += kAvx512Width;
     const __m512i text = _mm512_loadu_si512(at + offset);
     const __m512i expected = _mm512_loadu_si512(pattern + offset);
-    if (_mm512_cmpneq_epi8_mask(text, expected) != 0) return false;
-    if (offset == m - kAvx512Width) return true;
+    if (_mm512_cmpneq_epi8_mask(text, expected) != 0) {
+      return false;
+    }
+    if (offset == m - kAvx512Width) {
+      return true;
+    }
   }
 }
 
@@ -393,9 +429,13 @@ MATCH_COUNT_AVX512 MATCH_COUNT_INLINE bool confirmAvx512(const VectorScan& scan,
     return spent <= limit;
   }
   for (; hits != 0; hits &= hits - 1) {
-    if (spent > limit) return false;
+    if (spent > limit) {
+      return false;
+    }
     const std::size_t lane = static_cast<std::size_t>(__builtin_ctzll(hits));
-    if (equalsAvx512(block + lane, pattern, scan.pattern.size(), spent)) ++found;
+    if (equalsAvx512(block + lane, pattern, scan.pattern.size(), spent)) {
+      ++found;
+    }
   }
   return true;
 }
@@ -419,14 +459,18 @@ MATCH_COUNT_AVX512 bool countChunkAvx512(const VectorScan& scan, std::size_t fro
   for (; to - s >= kAvx512Width; s += kAvx512Width) {
     _mm_prefetch(text + std::min(s + kPrefetchAhead, lastByte), _MM_HINT_T0);
     const __mmask64 hits = probeAvx512(text + s, at, byte, probes);
-    if (hits != 0 && !confirmAvx512(scan, text + s, hits, found, spent, limit)) return false;
+    if (hits != 0 && !confirmAvx512(scan, text + s, hits, found, spent, limit)) {
+      return false;
+    }
   }
   if (s < to) {
     // The last block ends at the last start; its starts before s are counted already.
     const std::size_t block = to - kAvx512Width;
     const __mmask64 lanes = ~__mmask64{0} << (s - block);
     const __mmask64 hits = lanes & probeAvx512(text + block, at, byte, probes);
-    if (hits != 0 && !confirmAvx512(scan, text + block, hits, found, spent, limit)) return false;
+    if (hits != 0 && !confirmAvx512(scan, text + block, hits, found, spent, limit)) {
+      return false;
+    }
   }
   count += found;
   return true;
@@ -457,8 +501,12 @@ MATCH_COUNT_AVX2 MATCH_COUNT_INLINE bool equalsAvx2(const char* at, const char* 
     spent += kAvx2Width;
     const __m256i text = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + offset));
     const __m256i expected = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pattern + offset));
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(text, expected)) != -1) return false;
-    if (offset == m - kAvx2Width) return true;
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(text, expected)) != -1) {
+      return false;
+    }
+    if (offset == m - kAvx2Width) {
+      return true;
+    }
   }
 }
 
@@ -494,9 +542,13 @@ MATCH_COUNT_AVX2 MATCH_COUNT_INLINE bool confirmAvx2(const VectorScan& scan, con
     return spent <= limit;
   }
   for (; hits != 0; hits &= hits - 1) {
-    if (spent > limit) return false;
+    if (spent > limit) {
+      return false;
+    }
     const std::size_t lane = static_cast<std::size_t>(__builtin_ctz(hits));
-    if (equalsAvx2(block + lane, pattern, scan.pattern.size(), spent)) ++found;
+    if (equalsAvx2(block + lane, pattern, scan.pattern.size(), spent)) {
+      ++found;
+    }
   }
   return true;
 }
@@ -520,13 +572,17 @@ MATCH_COUNT_AVX2 bool countChunkAvx2(const VectorScan& scan, std::size_t from, s
   for (; to - s >= kAvx2Width; s += kAvx2Width) {
     _mm_prefetch(text + std::min(s + kPrefetchAhead, lastByte), _MM_HINT_T0);
     const std::uint32_t hits = probeAvx2(text + s, at, byte, probes);
-    if (hits != 0 && !confirmAvx2(scan, text + s, hits, found, spent, limit)) return false;
+    if (hits != 0 && !confirmAvx2(scan, text + s, hits, found, spent, limit)) {
+      return false;
+    }
   }
   if (s < to) {
     const std::size_t block = to - kAvx2Width;
     const std::uint32_t lanes = ~std::uint32_t{0} << (s - block);
     const std::uint32_t hits = lanes & probeAvx2(text + block, at, byte, probes);
-    if (hits != 0 && !confirmAvx2(scan, text + block, hits, found, spent, limit)) return false;
+    if (hits != 0 && !confirmAvx2(scan, text + block, hits, found, spent, limit)) {
+      return false;
+    }
   }
   count += found;
   return true;
@@ -587,8 +643,12 @@ bool countPathAvailable(CountPath path) {
   static const bool hasAvx512 = ready && __builtin_cpu_supports("avx512f") &&
                                 __builtin_cpu_supports("avx512bw") &&
                                 __builtin_cpu_supports("popcnt");
-  if (path == CountPath::kAvx2) return hasAvx2;
-  if (path == CountPath::kAvx512) return hasAvx512;
+  if (path == CountPath::kAvx2) {
+    return hasAvx2;
+  }
+  if (path == CountPath::kAvx512) {
+    return hasAvx512;
+  }
 #endif
   return path == CountPath::kPortable;
 }
@@ -607,15 +667,21 @@ const char* countPathName(CountPath path) {
 
 CountPath fastestCountPath() {
   static const CountPath fastest = [] {
-    if (countPathAvailable(CountPath::kAvx512)) return CountPath::kAvx512;
-    if (countPathAvailable(CountPath::kAvx2)) return CountPath::kAvx2;
+    if (countPathAvailable(CountPath::kAvx512)) {
+      return CountPath::kAvx512;
+    }
+    if (countPathAvailable(CountPath::kAvx2)) {
+      return CountPath::kAvx2;
+    }
     return CountPath::kPortable;
   }();
   return fastest;
 }
 
 std::uint64_t countOccurrences(CountPath path, std::string_view text, std::string_view pattern) {
-  if (pattern.empty() || pattern.size() > text.size()) return 0;
+  if (pattern.empty() || pattern.size() > text.size()) {
+    return 0;
+  }
   switch (path) {
     case CountPath::kAvx512:
       return countAvx512(text, pattern);
@@ -632,6 +698,8 @@ int saturateCount(std::uint64_t count) {
 }
 
 int countMatches(std::string text, std::string pattern) {
-  if (pattern.empty() || text.empty()) return -1;
+  if (pattern.empty() || text.empty()) {
+    return -1;
+  }
   return saturateCount(countOccurrences(fastestCountPath(), text, pattern));
 }

@@ -14,8 +14,6 @@
 // After the usual table it prints each case's forms side by side (the fastest repetition of
 // each): time, GB/s, and how many times faster than Hyperscan and than the plain form.
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +25,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #ifdef MATCH_COUNT_BENCHMARK_HYPERSCAN
 #include <hs.h>
@@ -78,7 +78,9 @@ std::uint64_t expectedCount(std::size_t length) {
 
 void checkCount(benchmark::State& state, std::size_t length, std::uint64_t count) {
   const std::uint64_t expected = expectedCount(length);
-  if (count == expected) return;
+  if (count == expected) {
+    return;
+  }
   state.SkipWithError(
       ("counted " + std::to_string(count) + ", expected " + std::to_string(expected)).c_str());
 }
@@ -118,7 +120,9 @@ class HyperscanLiteral {
       hs_free_compile_error(error);
       return;
     }
-    if (hs_alloc_scratch(database_, &scratch_) != HS_SUCCESS) message_ = "hs_alloc_scratch failed";
+    if (hs_alloc_scratch(database_, &scratch_) != HS_SUCCESS) {
+      message_ = "hs_alloc_scratch failed";
+    }
   }
   HyperscanLiteral(const HyperscanLiteral&) = delete;
   HyperscanLiteral& operator=(const HyperscanLiteral&) = delete;
@@ -173,7 +177,9 @@ void addCountCases() {
           const std::string& text = acgtText();
           const std::string pattern = patternOf(length);
           int count = 0;
-          for (auto _ : state) benchmark::DoNotOptimize(count = countMatches(text, pattern));
+          for (auto _ : state) {
+            benchmark::DoNotOptimize(count = countMatches(text, pattern));
+          }
           checkCount(state, length, static_cast<std::uint64_t>(count));
         },
         false);
@@ -222,7 +228,9 @@ void addCountCases() {
             return;
           }
           std::uint64_t count = 0;
-          for (auto _ : state) benchmark::DoNotOptimize(count = literal.count(text));
+          for (auto _ : state) {
+            benchmark::DoNotOptimize(count = literal.count(text));
+          }
           checkCount(state, length, count);
         },
         false);
@@ -243,10 +251,14 @@ class SideBySideReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
+      if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) {
+        continue;
+      }
       const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
       double& best = times_[run.run_name.function_name];
-      if (best == 0.0 || seconds < best) best = seconds;
+      if (best == 0.0 || seconds < best) {
+        best = seconds;
+      }
     }
   }
 
@@ -258,17 +270,23 @@ class SideBySideReporter : public benchmark::ConsoleReporter {
       const bool ran = std::any_of(
           forms.begin(), forms.end(),
           [&, &name = caseName](const std::string& form) { return timeOf(name, form) > 0.0; });
-      if (!ran) continue;
+      if (!ran) {
+        continue;
+      }
       out << caseName << '\n';
       const double hyperscan = timeOf(caseName, "hyperscan");
       const double plain = timeOf(caseName, "plain");
       for (const std::string& form : forms) {
         const double seconds = timeOf(caseName, form);
-        if (seconds == 0.0) continue;
+        if (seconds == 0.0) {
+          continue;
+        }
         out << "  " << std::left << std::setw(10) << form << std::right << std::fixed
             << std::setprecision(2) << std::setw(10) << seconds * 1e3 << " ms" << std::setw(8)
             << static_cast<double>(kTextBytes) / seconds / 1e9 << " GB/s";
-        if (hyperscan > 0.0) out << std::setw(8) << hyperscan / seconds << "x hyperscan";
+        if (hyperscan > 0.0) {
+          out << std::setw(8) << hyperscan / seconds << "x hyperscan";
+        }
         if (plain > 0.0) {
           out << std::setw(9) << std::setprecision(1) << plain / seconds << "x plain";
         }
@@ -301,7 +319,9 @@ int main(int argc, char** argv) {
   argc = static_cast<int>(arguments.size()) - 1;
   argv = arguments.data();
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
   SideBySideReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -9,6 +9,8 @@
 //   byte 2: bits 1-2 take the pattern from the text's start, its end, the place of byte 0, or the
 //           text read backwards; bit 3 changes its last byte.
 
+#include "match_count.hpp"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +18,6 @@
 #include <string>
 
 #include "fuzz_check.hpp"
-#include "match_count.hpp"
 #include "match_count_paths.hpp"
 #include "oracles.hpp"
 
@@ -31,14 +32,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 3 || size > 3 + 8192) return 0;
+  if (size < 3 || size > 3 + 8192) {
+    return 0;
+  }
   const unsigned alphabets[] = {1, 2, 3, 4, 5, 16, 256, 256};
   const unsigned alphabet = alphabets[data[0] & 7];
   const auto symbol = [alphabet](std::uint8_t byte) {
     return static_cast<char>(alphabet == 256 ? byte : 'a' + byte % alphabet);
   };
   std::string text;
-  for (std::size_t i = 3; i < size; ++i) text += symbol(data[i]);
+  for (std::size_t i = 3; i < size; ++i) {
+    text += symbol(data[i]);
+  }
 
   // Cut from the text, the pattern is at most as long as the text; read backwards, it may be
   // longer.
@@ -58,14 +63,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       pattern.assign(text.rbegin(), text.rend());
       pattern.resize(length, symbol(data[0]));
   }
-  if ((data[2] & 8) != 0 && !pattern.empty())
+  if ((data[2] & 8) != 0 && !pattern.empty()) {
     pattern.back() = static_cast<char>(pattern.back() + 1);
+  }
 
   const int expected = referenceCountMatches(text, pattern);
   FUZZ_CHECK(countMatches(text, pattern) == expected);
-  if (pattern.empty() || text.empty()) return 0;
+  if (pattern.empty() || text.empty()) {
+    return 0;
+  }
   for (const CountPath path : kCountPaths) {
-    if (!countPathAvailable(path)) continue;
+    if (!countPathAvailable(path)) {
+      continue;
+    }
     FUZZ_CHECK(countOccurrences(path, text, pattern) == static_cast<std::uint64_t>(expected));
   }
   return 0;

@@ -1,13 +1,13 @@
 #include "match_count.hpp"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cstdint>
 #include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "match_count_paths.hpp"
 #include "oracles.hpp"
@@ -32,7 +32,9 @@ TEST(CountMatchesTest, EmptyPatternOrTextGivesMinusOne) {
 TEST(CountMatchesTest, CountsOnTheWidestAvailablePath) {
   CountPath widest = CountPath::kPortable;
   for (const CountPath path : kCountPaths) {
-    if (countPathAvailable(path)) widest = path;
+    if (countPathAvailable(path)) {
+      widest = path;
+    }
   }
   EXPECT_EQ(fastestCountPath(), widest);
   const std::string text = std::string(100, 'a') + "ab" + std::string(100, 'b');
@@ -136,12 +138,18 @@ TEST_P(CountPathTest, CountsPeriodicPatternsInPeriodicTexts) {
   const std::size_t length = 150000;
   for (const std::string period : {"a", "ab", "aab", "abcdefgh"}) {
     std::string text;
-    while (text.size() < length) text += period;
+    while (text.size() < length) {
+      text += period;
+    }
     std::string mixed = text;
-    for (std::size_t i = 60000; i < 80000; ++i) mixed[i] = static_cast<char>('a' + random() % 2);
+    for (std::size_t i = 60000; i < 80000; ++i) {
+      mixed[i] = static_cast<char>('a' + random() % 2);
+    }
     for (const std::size_t m : {1U, 7U, 64U, 65U, 200U, 300U}) {
       std::string pattern;
-      while (pattern.size() < m) pattern += period;
+      while (pattern.size() < m) {
+        pattern += period;
+      }
       pattern.resize(m);
       SCOPED_TRACE(period + " / " + std::to_string(m));
       EXPECT_EQ(count(text, pattern), referenceCountMatches(text, pattern));
@@ -170,7 +178,9 @@ TEST_P(CountPathTest, AgreesWithThePlainCount) {
       const std::size_t m = 1 + (round % 3 == 0 ? below(300) : below(70));
       const std::size_t starts = 32 * (1 + below(12)) + below(3) - 1;
       std::string text(starts + m - 1, '\0');
-      for (char& byte : text) byte = alphabet[below(values)];
+      for (char& byte : text) {
+        byte = alphabet[below(values)];
+      }
       std::string pattern;
       switch (round % 4) {
         case 0:
@@ -185,7 +195,9 @@ TEST_P(CountPathTest, AgreesWithThePlainCount) {
           break;
         default:
           pattern.resize(m);
-          for (char& byte : pattern) byte = alphabet[below(values)];
+          for (char& byte : pattern) {
+            byte = alphabet[below(values)];
+          }
       }
       SCOPED_TRACE(std::to_string(values) + " values, " + std::to_string(text.size()) +
                    " bytes, pattern of " + std::to_string(m));

@@ -15,22 +15,22 @@ char letters[52] = {};
 
 int main() {
   checkOutputAtExit();
-  for (int i = 0; i < 10; i++) {
+  for (int i = 0; i < 10; ++i) {
     std::cout << temps[i] << std::endl;
   }
   std::cout << "" << std::endl;
 
-  for (int i = 0; i < 5; i++) {
+  for (int i = 0; i < 5; ++i) {
     std::cout << colors[i] << std::endl;
   }
   std::cout << "" << std::endl;
 
-  for (int i = 0; i < 100; i++) {
+  for (int i = 0; i < 100; ++i) {
     std::cout << sequence[i] + i + 1 << std::endl;
   }
   std::cout << "" << std::endl;
 
-  for (int i = 0; i < 26; i++) {
+  for (int i = 0; i < 26; ++i) {
     letters[i] = static_cast<char>('A' + i);
     letters[26 + i] = static_cast<char>('a' + i);
     std::cout << letters[i] << " " << letters[26 + i] << std::endl;

@@ -5,6 +5,8 @@
 // each of their prefixes in turn, must end in -1 (nothing served), a read error or a conversion
 // error exactly where the plain reading does, and keep the rows stored before.
 
+#include "float_map_reader.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "failing_stream.hpp"
-#include "float_map_reader.hpp"
 #include "fuzz_check.hpp"
 #include "fuzz_file.hpp"
 

@@ -1,12 +1,12 @@
 #include "float_map_reader.hpp"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <ios>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "failing_stream.hpp"
 #include "temp_dir.hpp"

@@ -1,9 +1,9 @@
 #include "flood_map.hpp"
 
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "stream_redirect.hpp"
 

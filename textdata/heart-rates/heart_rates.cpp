@@ -4,7 +4,7 @@
 #include <string>
 
 void printNormalHeartRates(std::string* names, int* rates, int count) {
-  for (int i = 0; i < count; i++) {
+  for (int i = 0; i < count; ++i) {
     if (rates[i] >= 70 && rates[i] <= 190) {
       std::cout << names[i] << " " << rates[i] << std::endl;
     }

@@ -4,6 +4,8 @@
 // their prefixes in turn, must end in -1 (nothing served), a read error or a conversion error
 // exactly where the plain reading does, and keep the values stored before.
 
+#include "line_reader.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,7 +14,6 @@
 #include "failing_stream.hpp"
 #include "fuzz_check.hpp"
 #include "fuzz_file.hpp"
-#include "line_reader.hpp"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "line_reader.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <ios>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "failing_stream.hpp"
 #include "temp_dir.hpp"
@@ -48,7 +48,7 @@ TEST(GetLinesFromFileTest, StoresTheLeadingIntegerOfEachNonEmptyLine) {
     int values[kSlots];
     std::fill(values, values + kSlots, kUntouched);
     EXPECT_EQ(getLinesFromFile(file, values, c.capacity), c.result);
-    for (int i = 0; i < kSlots; i++) {
+    for (int i = 0; i < kSlots; ++i) {
       std::size_t index = static_cast<std::size_t>(i);
       EXPECT_EQ(values[i], index < c.values.size() ? c.values[index] : kUntouched)
           << "element " << i;

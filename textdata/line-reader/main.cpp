@@ -20,13 +20,13 @@ int main() {
     fileName = "fileName.txt";
     int r1 = getLinesFromFile(fileName, first, 4);
     std::cout << "Function returned: " << r1 << "\n";
-    for (int i = 0; i < r1; i++) {
+    for (int i = 0; i < r1; ++i) {
       std::cout << first[i] << std::endl;
     }
     fileName = "empty.txt";
     int r2 = getLinesFromFile(fileName, second, 4);
     std::cout << "Function returned: " << r2 << "\n";
-    for (int i = 0; i < r2; i++) {
+    for (int i = 0; i < r2; ++i) {
       std::cout << second[i] << std::endl;
     }
   } catch (const std::invalid_argument&) {

@@ -1,10 +1,10 @@
 #include "pastry_calc.hpp"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <ios>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "failing_stream.hpp"
 #include "temp_dir.hpp"

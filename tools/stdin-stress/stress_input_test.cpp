@@ -1,9 +1,9 @@
 #include "stress_input.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <stdlib.h>
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "stress_input.hpp"
 #include "stress_options.hpp"
