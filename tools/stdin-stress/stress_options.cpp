@@ -110,9 +110,13 @@ StressCommandLine parseStressCommandLine(const std::vector<std::string>& args) {
     }
     std::uint64_t parsed = 0;
     if (!parseWholeNumber(value, parsed) || parsed < number->minimum || parsed > number->maximum) {
-      return usageError(arg + ": '" + value + "' is not a whole number from " +
-                        std::to_string(number->minimum) +
-                        (number->maximum == kAny ? "" : " to " + std::to_string(number->maximum)));
+      std::string message = arg;
+      message.append(": '").append(value).append("' is not a whole number from ");
+      message += std::to_string(number->minimum);
+      if (number->maximum != kAny) {
+        message.append(" to ").append(std::to_string(number->maximum));
+      }
+      return usageError(message);
     }
     number->value = parsed;
     options.onlyOne = options.onlyOne || arg == "--only";
